@@ -1,0 +1,47 @@
+# One entry point: `make run` starts the app, `make test` runs every suite.
+SHELL := bash
+.SHELLFLAGS := -eu -o pipefail -c
+BUILD ?= build
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+HOST_SOURCES = $(shell git ls-files --cached --others --exclude-standard 'host/*.cpp' 'host/*.hpp' 'bench/*.cpp' 'tools/*.cpp' 2>/dev/null)
+
+.PHONY: deps ui host build run test lint test-ui test-host test-e2e bench clean
+
+deps:
+	@scripts/install-deps.sh
+
+ui: deps
+	npx tsc --noEmit -p tsconfig.json
+	npx vite build --logLevel warn
+
+host: ui
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) > /dev/null
+	cmake --build $(BUILD)
+
+build: host
+
+run: build
+	./$(BUILD)/sinelaya
+
+lint: deps
+	npx eslint --max-warnings 0 .
+	npx prettier --check --log-level warn .
+	clang-format --dry-run --Werror $(HOST_SOURCES)
+
+test-ui: deps
+	npx vitest run
+
+test-host: build
+	cd $(BUILD) && ctest --output-on-failure
+
+# Real windows under Xvfb, real Chromium, stand-in sites on loopback.
+test-e2e: build
+	scripts/with-display.sh npx vitest run -c vitest.e2e.config.ts
+
+test: lint test-ui test-host test-e2e
+
+bench: build
+	scripts/with-display.sh node --experimental-strip-types bench/run.ts
+
+clean:
+	rm -rf $(BUILD) dist test-output

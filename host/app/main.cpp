@@ -1,0 +1,66 @@
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "assets/asset_table.hpp"
+#include "build_config.hpp"
+#include "gtk/app_scheme.hpp"
+#include "gtk/automation.hpp"
+#include "gtk/handles.hpp"
+#include "gtk/main_window.hpp"
+#include "platform/data_dir.hpp"
+#include "platform/launch_key.hpp"
+
+namespace {
+
+[[noreturn]] void fatal(const std::string& message) {
+  std::cerr << snl::config::kProductName << ": " << message << std::endl;
+  std::exit(EXIT_FAILURE);
+}
+
+snl::gtk::GObjectPtr<WebKitWebContext> make_context() {
+  const auto data = snl::platform::app_data_dir().string();
+  const auto cache = snl::platform::app_cache_dir().string();
+  auto manager = snl::gtk::adopt(webkit_website_data_manager_new(
+      "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+  auto context = snl::gtk::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
+  if (!context) throw std::runtime_error("cannot create the web context");
+  return context;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string launch_key;
+  try {
+    launch_key = snl::platform::generate_launch_key();
+  } catch (const std::exception& error) {
+    fatal(error.what());
+  }
+
+  if (!gtk_init_check(&argc, &argv)) fatal("cannot open the display");
+
+  try {
+    const snl::assets::AssetTable assets(snl::assets::embedded_assets());
+    auto context = make_context();
+    snl::gtk::register_app_scheme(context.get(), assets);
+    auto content = snl::gtk::adopt(webkit_user_content_manager_new());
+
+    const bool automated = snl::gtk::prepare_automation(context.get());
+    snl::gtk::WindowRecord record;
+    record.title = snl::config::kProductName;
+    snl::gtk::MainWindow window(record, context.get(), content.get(), automated);
+    snl::gtk::attach_automation(context.get(), window.view());
+    window.show_and_load(snl::gtk::kAppStartUrl);
+
+    gtk_main();
+  } catch (const std::exception& error) {
+    fatal(std::string("start-up failed: ") + error.what());
+  }
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,56 @@
+#include "gtk/app_scheme.hpp"
+
+#include <libsoup/soup.h>
+
+#include <exception>
+#include <memory>
+
+#include "gtk/handles.hpp"
+
+namespace snl::gtk {
+namespace {
+
+void finish_with_error(WebKitURISchemeRequest* request, const char* message) {
+  GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, message));
+  webkit_uri_scheme_request_finish_error(request, error.get());
+}
+
+void serve(WebKitURISchemeRequest* request, gpointer user_data) {
+  const auto& table = *static_cast<const assets::AssetTable*>(user_data);
+  try {
+    if (g_strcmp0(webkit_uri_scheme_request_get_http_method(request), "GET") != 0 &&
+        g_strcmp0(webkit_uri_scheme_request_get_http_method(request), "HEAD") != 0) {
+      finish_with_error(request, "method not allowed");
+      return;
+    }
+    const char* path = webkit_uri_scheme_request_get_path(request);
+    auto asset = table.serve(path != nullptr ? path : "/");
+
+    auto body = std::make_unique<std::vector<unsigned char>>(std::move(asset.body));
+    const auto size = static_cast<gint64>(body->size());
+    GBytesPtr bytes(g_bytes_new_with_free_func(
+        body->data(), body->size(),
+        [](gpointer owned) { delete static_cast<std::vector<unsigned char>*>(owned); }, body.get()));
+    body.release();  // now owned by the GBytes
+    auto stream = adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
+    auto response = adopt(webkit_uri_scheme_response_new(stream.get(), size));
+    webkit_uri_scheme_response_set_content_type(response.get(), asset.content_type.c_str());
+    // The content type alone does not reach Response.headers; the header map does.
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Type", asset.content_type.c_str());
+    soup_message_headers_append(headers, "Cache-Control", "no-cache");
+    webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
+    webkit_uri_scheme_request_finish_with_response(request, response.get());
+  } catch (const std::exception& error) {
+    finish_with_error(request, error.what());
+  }
+}
+
+}  // namespace
+
+void register_app_scheme(WebKitWebContext* context, const assets::AssetTable& table) {
+  webkit_web_context_register_uri_scheme(context, kAppScheme, serve, const_cast<assets::AssetTable*>(&table),
+                                         nullptr);
+}
+
+}  // namespace snl::gtk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+namespace snl::gtk {
+
+// Test builds let WebKitWebDriver drive the window; the shipped build links the variant that
+// refuses, so it takes nothing from outside.
+
+// Allows automation on the context when this build and the environment ask for it; returns
+// whether the web view must be created as controlled by automation.
+bool prepare_automation(WebKitWebContext* context);
+
+// Hands the window's view to an automation session when one starts.
+void attach_automation(WebKitWebContext* context, WebKitWebView* view);
+
+}  // namespace snl::gtk

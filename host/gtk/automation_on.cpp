@@ -1,0 +1,39 @@
+#include <cstdlib>
+
+#include "build_config.hpp"
+#include "gtk/automation.hpp"
+
+namespace snl::gtk {
+namespace {
+
+WebKitWebView* hand_over_view(WebKitAutomationSession*, gpointer view) { return WEBKIT_WEB_VIEW(view); }
+
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, config::kProductName);
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(hand_over_view), view);
+}
+
+// WebKitWebDriver closes the session through the view; without this, DELETE /session fails.
+void on_view_close(WebKitWebView* view, gpointer) {
+  gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(view)));
+}
+
+}  // namespace
+
+bool prepare_automation(WebKitWebContext* context) {
+  // WebKitWebDriver announces itself through this variable when it launches the program.
+  if (std::getenv("WEBKIT_INSPECTOR_SERVER") == nullptr) return false;
+  webkit_web_context_set_automation_allowed(context, TRUE);
+  return true;
+}
+
+void attach_automation(WebKitWebContext* context, WebKitWebView* view) {
+  if (!webkit_web_context_is_automation_allowed(context)) return;
+  g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), view);
+  g_signal_connect(view, "close", G_CALLBACK(on_view_close), nullptr);
+}
+
+}  // namespace snl::gtk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "gtk/handles.hpp"
+
+namespace snl::gtk {
+
+struct WindowRecord {
+  std::string label = "main";
+  std::string title;
+  int width = 1100;
+  int height = 700;
+  int min_width = 400;
+  int min_height = 500;
+};
+
+// The one application window: a GTK window holding the web view. Destroying it (the user closing
+// it) quits the main loop.
+class MainWindow {
+ public:
+  MainWindow(const WindowRecord& record, WebKitWebContext* context, WebKitUserContentManager* content,
+             bool controlled_by_automation);
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+  ~MainWindow();
+
+  GtkWindow* window() const { return window_; }
+  WebKitWebView* view() const { return view_; }
+  const std::string& label() const { return label_; }
+
+  void show_and_load(const char* uri);
+
+ private:
+  std::string label_;
+  GtkWindow* window_;    // owned by GTK's toplevel list until destroyed
+  WebKitWebView* view_;  // owned by the window
+  SignalConnection destroy_;
+};
+
+}  // namespace snl::gtk

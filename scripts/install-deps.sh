@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what building and testing need: Debian 12 packages and the locked npm tree.
+# Cheap when everything is present, so every make target can call it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config make
+  libwebkit2gtk-4.1-dev libgtk-3-dev libcurl4-openssl-dev libnotify-dev libsodium-dev libbrotli-dev
+  nodejs npm
+  # tests and tooling
+  libgtest-dev clang-format clang-14 libclang-rt-14-dev
+  xvfb xauth dbus dbus-x11 dunst libnotify-bin webkit2gtk-driver chromium minisign openssl xdotool x11-utils
+)
+
+missing=()
+for pkg in "${packages[@]}"; do
+  # node may come from elsewhere than Debian; only ask apt for it when absent
+  if [[ $pkg == nodejs || $pkg == npm ]] && command -v "${pkg/nodejs/node}" >/dev/null; then continue; fi
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+done
+
+if ((${#missing[@]})); then
+  sudo=()
+  ((EUID == 0)) || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+stamp=node_modules/.installed-lock
+if [[ ! -f $stamp ]] || ! cmp -s package-lock.json "$stamp"; then
+  npm ci --no-audit --no-fund
+  cp package-lock.json "$stamp"
+fi

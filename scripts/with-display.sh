@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Runs a command with its own session bus and a virtual screen, as the GUI tests need: without a
+# bus GTK and WebKit would start daemons that outlive the run.
+set -euo pipefail
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1600x1000x24" "$@"
