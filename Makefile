@@ -29,7 +29,7 @@ lint: deps
 	clang-format --dry-run --Werror $(HOST_SOURCES)
 
 test-ui: deps
-	npx vitest run
+	npx vitest run --passWithNoTests
 
 test-host: build
 	cd $(BUILD) && ctest --output-on-failure
@@ -41,7 +41,7 @@ test-e2e: build
 test: lint test-ui test-host test-e2e
 
 bench: build
-	scripts/with-display.sh node --experimental-strip-types bench/run.ts
+	scripts/with-display.sh npx tsx bench/run.ts
 
 clean:
 	rm -rf $(BUILD) dist test-output

@@ -29,8 +29,11 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+# A linked node_modules belongs to another checkout of this repository, which keeps it current.
 stamp=node_modules/.installed-lock
-if [[ ! -f $stamp ]] || ! cmp -s package-lock.json "$stamp"; then
+if [[ -L node_modules ]]; then
+  :
+elif [[ ! -f $stamp ]] || ! cmp -s package-lock.json "$stamp"; then
   npm ci --no-audit --no-fund
   cp package-lock.json "$stamp"
 fi

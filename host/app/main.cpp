@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     snl::gtk::register_app_scheme(context.get(), assets);
     auto content = snl::gtk::adopt(webkit_user_content_manager_new());
 
+    snl::gtk::install_test_probes(content.get());
     const bool automated = snl::gtk::prepare_automation(context.get());
     snl::gtk::WindowRecord record;
     record.title = snl::config::kProductName;

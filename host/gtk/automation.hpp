@@ -11,6 +11,9 @@ namespace snl::gtk {
 // whether the web view must be created as controlled by automation.
 bool prepare_automation(WebKitWebContext* context);
 
+// Installs the start-up probe when the benchmark asks for it (SNL_READY_PROBE=1).
+void install_test_probes(WebKitUserContentManager* content);
+
 // Hands the window's view to an automation session when one starts.
 void attach_automation(WebKitWebContext* context, WebKitWebView* view);
 

@@ -4,6 +4,8 @@ namespace snl::gtk {
 
 bool prepare_automation(WebKitWebContext*) { return false; }
 
+void install_test_probes(WebKitUserContentManager*) {}
+
 void attach_automation(WebKitWebContext*, WebKitWebView*) {}
 
 }  // namespace snl::gtk

@@ -1,7 +1,9 @@
 #include <cstdlib>
+#include <string_view>
 
 #include "build_config.hpp"
 #include "gtk/automation.hpp"
+#include "gtk/ready_probe.hpp"
 
 namespace snl::gtk {
 namespace {
@@ -28,6 +30,11 @@ bool prepare_automation(WebKitWebContext* context) {
   if (std::getenv("WEBKIT_INSPECTOR_SERVER") == nullptr) return false;
   webkit_web_context_set_automation_allowed(context, TRUE);
   return true;
+}
+
+void install_test_probes(WebKitUserContentManager* content) {
+  const char* probe = std::getenv("SNL_READY_PROBE");
+  if (probe != nullptr && std::string_view(probe) == "1") install_ready_probe(content);
 }
 
 void attach_automation(WebKitWebContext* context, WebKitWebView* view) {

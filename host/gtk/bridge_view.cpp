@@ -52,8 +52,8 @@ BridgeView::BridgeView(WebKitUserContentManager* content, WebKitWebView* view, s
   WebKitUserScript* script =
       webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kWorld, nullptr, nullptr);
-  webkit_user_content_manager_add_script(content_, script);
-  webkit_user_script_unref(script);
+  relay_ = script;
+  webkit_user_content_manager_add_script(content_, relay_);
   message_ = SignalConnection(content_, g_signal_connect(content_, "script-message-with-reply-received::snl",
                                                          G_CALLBACK(&BridgeView::on_message), this));
   if (!webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandler, kWorld))
@@ -63,7 +63,8 @@ BridgeView::BridgeView(WebKitUserContentManager* content, WebKitWebView* view, s
 BridgeView::~BridgeView() {
   message_.reset();
   webkit_user_content_manager_unregister_script_message_handler_in_world(content_, kHandler, kWorld);
-  webkit_user_content_manager_remove_all_scripts(content_);
+  webkit_user_content_manager_remove_script(content_, relay_);
+  webkit_user_script_unref(relay_);
 }
 
 gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,

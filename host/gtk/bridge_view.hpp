@@ -26,6 +26,7 @@ class BridgeView {
 
   WebKitUserContentManager* content_;
   WebKitWebView* view_;
+  WebKitUserScript* relay_ = nullptr;
   std::string window_label_;
   const bridge::Dispatcher& dispatcher_;
   SignalConnection message_;

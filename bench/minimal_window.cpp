@@ -1,0 +1,42 @@
+// A bare WebKitGTK window loading a trivial page from a custom scheme: what start-up costs before
+// any of our own work.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstring>
+
+#include "gtk/handles.hpp"
+#include "gtk/ready_probe.hpp"
+
+namespace {
+
+constexpr const char* kPage =
+    "<!doctype html><html lang=\"id\"><head><meta charset=\"utf-8\"><title>Minimal</title></head>"
+    "<body><p>Minimal</p></body></html>";
+
+void serve(WebKitURISchemeRequest* request, gpointer) {
+  auto stream = snl::gtk::adopt(g_memory_input_stream_new_from_data(kPage, std::strlen(kPage), nullptr));
+  webkit_uri_scheme_request_finish(request, stream.get(), static_cast<gint64>(std::strlen(kPage)),
+                                   "text/html");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  gtk_init(&argc, &argv);
+  auto context = snl::gtk::adopt(webkit_web_context_new());
+  webkit_web_context_register_uri_scheme(context.get(), "app", serve, nullptr, nullptr);
+  auto content = snl::gtk::adopt(webkit_user_content_manager_new());
+  snl::gtk::install_ready_probe(content.get());
+
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(window), 1100, 700);
+  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(),
+                                            "user-content-manager", content.get(), nullptr));
+  gtk_container_add(GTK_CONTAINER(window), view);
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "app://localhost/index.html");
+  gtk_widget_show_all(window);
+  gtk_main();
+  return 0;
+}

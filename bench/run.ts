@@ -1,0 +1,66 @@
+// Prints the app's figures next to their yardsticks, measured in one run. Run by `make bench`
+// inside a virtual display.
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, constants } from 'node:zlib';
+import { measureStartup, median, type StartupSample } from './startup';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const RUNS = 5;
+
+function row(name: string, value: string): void {
+  console.log(`${name.padEnd(44)} ${value}`);
+}
+
+async function sampleStartup(binary: string): Promise<{ readyMs: number; pssMiB: number }> {
+  await measureStartup(binary); // warm the file cache
+  const samples: StartupSample[] = [];
+  for (let run = 0; run < RUNS; run += 1) samples.push(await measureStartup(binary));
+  return {
+    readyMs: median(samples.map((sample) => sample.readyMs)),
+    pssMiB: median(samples.map((sample) => sample.pssKiB)) / 1024,
+  };
+}
+
+function compressedInterface(): { total: number; shipped: number } {
+  const dist = join(root, 'dist');
+  let total = 0;
+  let shipped = 0;
+  const walk = (dir: string): void => {
+    for (const name of readdirSync(dir)) {
+      const path = join(dir, name);
+      if (statSync(path).isDirectory()) {
+        walk(path);
+        continue;
+      }
+      const size = brotliCompressSync(readFileSync(path), {
+        params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_LGWIN]: 24 },
+      }).length;
+      total += size;
+      if (/\.(js|css|woff2)$/.test(name)) shipped += size;
+    }
+  };
+  walk(dist);
+  return { total, shipped };
+}
+
+async function main(): Promise<void> {
+  console.log(`Start-up (median of ${RUNS} runs after a warm-up; load event + two frames)`);
+  const app = await sampleStartup(join(root, 'build', 'sinelaya-test'));
+  const minimal = await sampleStartup(join(root, 'build', 'minimal_window'));
+  row('app: start to ready', `${app.readyMs.toFixed(0)} ms`);
+  row('minimal window: start to ready', `${minimal.readyMs.toFixed(0)} ms`);
+  row('ratio (target ≤ 1.3)', (app.readyMs / minimal.readyMs).toFixed(2));
+  row('app: PSS of the process tree at ready', `${app.pssMiB.toFixed(0)} MiB`);
+  row('minimal window: PSS of the process tree', `${minimal.pssMiB.toFixed(0)} MiB`);
+  row('ratio', (app.pssMiB / minimal.pssMiB).toFixed(2));
+
+  console.log('\nSize');
+  const sizes = compressedInterface();
+  row('executable build/sinelaya', `${(statSync(join(root, 'build', 'sinelaya')).size / 1024).toFixed(0)} KiB`);
+  row('compressed asset table', `${(sizes.total / 1024).toFixed(1)} KiB`);
+  row('compressed script, stylesheet, fonts (< 200 KB)', `${(sizes.shipped / 1000).toFixed(1)} KB`);
+}
+
+await main();

@@ -1,0 +1,74 @@
+import { spawn } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export interface StartupSample {
+  /** Process start to load event plus two frames, in ms. */
+  readyMs: number;
+  /** PSS of the process and all its descendants at that moment, in KiB. */
+  pssKiB: number;
+}
+
+function childrenOf(pid: number): number[] {
+  const kids: number[] = [];
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      if (parent === pid) kids.push(Number(entry));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return kids;
+}
+
+function treePss(pid: number): number {
+  let total = 0;
+  try {
+    const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    total += Number(/^Pss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
+  } catch {
+    return 0;
+  }
+  for (const child of childrenOf(pid)) total += treePss(child);
+  return total;
+}
+
+/** Starts a program that prints "ready" when its page has painted; measures once, then ends it. */
+export function measureStartup(binary: string, env: Record<string, string> = {}): Promise<StartupSample> {
+  const home = mkdtempSync(join(tmpdir(), 'snl-bench-'));
+  return new Promise((done, fail) => {
+    const started = performance.now();
+    const child = spawn(binary, [], {
+      env: {
+        ...process.env,
+        XDG_DATA_HOME: join(home, 'data'),
+        XDG_CACHE_HOME: join(home, 'cache'),
+        SNL_READY_PROBE: '1',
+        ...env,
+      },
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    let output = '';
+    child.stdout.on('data', (chunk: Buffer) => {
+      output += chunk.toString();
+      if (!output.includes('ready')) return;
+      const readyMs = performance.now() - started;
+      const pssKiB = treePss(child.pid ?? 0);
+      child.kill('SIGTERM');
+      done({ readyMs, pssKiB });
+    });
+    child.once('exit', (code) => {
+      if (!output.includes('ready')) fail(new Error(`${binary} exited (${code}) before it was ready`));
+    });
+  });
+}
+
+export function median(values: number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? (sorted[middle] ?? 0) : ((sorted[middle - 1] ?? 0) + (sorted[middle] ?? 0)) / 2;
+}

@@ -1,0 +1,198 @@
+import { spawn, execFileSync, type ChildProcess } from 'node:child_process';
+import { mkdtempSync, mkdirSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const TEST_BINARY = join(root, 'build', 'sinelaya-test');
+export const OUTPUT_DIR = join(root, 'test-output');
+
+export interface LaunchOptions {
+  /** Home for the app's XDG directories; a fresh one when absent. Reuse it to restart with the same data. */
+  home?: string;
+  /** Extra environment for the app (e.g. a test CA file). */
+  env?: Record<string, string>;
+}
+
+function freePort(): Promise<number> {
+  return new Promise((done, fail) => {
+    const server = createServer();
+    server.once('error', fail);
+    server.listen(0, '127.0.0.1', () => {
+      const address = server.address();
+      server.close(() => (typeof address === 'object' && address ? done(address.port) : fail(new Error('no port'))));
+    });
+  });
+}
+
+async function waitForDriver(base: string, driver: ChildProcess): Promise<void> {
+  const deadline = Date.now() + 20_000;
+  while (Date.now() < deadline) {
+    if (driver.exitCode !== null) throw new Error(`WebKitWebDriver exited with ${driver.exitCode}`);
+    try {
+      const reply = await fetch(`${base}/status`);
+      if (reply.ok) return;
+    } catch {
+      // not listening yet
+    }
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  throw new Error('WebKitWebDriver did not start');
+}
+
+interface WireReply {
+  value: unknown;
+}
+
+/** The real app window driven through WebKitWebDriver (test builds only accept automation). */
+export class AppWindow {
+  private constructor(
+    readonly home: string,
+    private readonly driver: ChildProcess,
+    private readonly base: string,
+    private readonly session: string,
+  ) {}
+
+  static async launch(options: LaunchOptions = {}): Promise<AppWindow> {
+    const home = options.home ?? mkdtempSync(join(tmpdir(), 'snl-home-'));
+    for (const sub of ['data', 'cache', 'config']) mkdirSync(join(home, sub), { recursive: true });
+    const port = await freePort();
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+      env: {
+        ...process.env,
+        HOME: home,
+        XDG_DATA_HOME: join(home, 'data'),
+        XDG_CACHE_HOME: join(home, 'cache'),
+        XDG_CONFIG_HOME: join(home, 'config'),
+        ...options.env,
+      },
+      stdio: 'ignore',
+    });
+    const base = `http://127.0.0.1:${port}`;
+    try {
+      await waitForDriver(base, driver);
+      const reply = await fetch(`${base}/session`, {
+        method: 'POST',
+        body: JSON.stringify({
+          capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: TEST_BINARY, args: [] } } },
+        }),
+      });
+      const body = (await reply.json()) as { value: { sessionId?: string; message?: string } };
+      if (!reply.ok || !body.value.sessionId) throw new Error(`no session: ${body.value.message ?? reply.status}`);
+      const window = new AppWindow(home, driver, base, body.value.sessionId);
+      await window.waitForLoad();
+      return window;
+    } catch (error) {
+      driver.kill();
+      throw error;
+    }
+  }
+
+  private async command(method: 'GET' | 'POST' | 'DELETE', path: string, body?: unknown): Promise<unknown> {
+    const reply = await fetch(`${this.base}/session/${this.session}${path}`, {
+      method,
+      ...(body === undefined ? {} : { body: JSON.stringify(body) }),
+    });
+    const parsed = (await reply.json()) as WireReply;
+    if (!reply.ok) {
+      const value = parsed.value as { error?: string; message?: string };
+      throw new Error(`${path}: ${value.error ?? reply.status} ${value.message ?? ''}`);
+    }
+    return parsed.value;
+  }
+
+  /** Runs a function body in the page; `arguments` holds the args. */
+  execute<T>(script: string, ...args: unknown[]): Promise<T> {
+    return this.command('POST', '/execute/sync', { script, args }) as Promise<T>;
+  }
+
+  /** Runs a function body whose last argument is the callback that ends it. */
+  executeAsync<T>(script: string, ...args: unknown[]): Promise<T> {
+    return this.command('POST', '/execute/async', { script, args }) as Promise<T>;
+  }
+
+  /** Resolves after the document's load event plus two animation frames, so the first paint is done. */
+  async waitForLoad(): Promise<void> {
+    await this.executeAsync<null>(`
+      const done = arguments[arguments.length - 1];
+      const painted = () => requestAnimationFrame(() => requestAnimationFrame(() => done()));
+      if (document.readyState === 'complete') painted(); else addEventListener('load', painted, { once: true });
+    `);
+  }
+
+  /** Waits until the expression is truthy in the page, re-checking on every animation frame. */
+  async waitFor(expression: string, timeoutMs = 15_000): Promise<void> {
+    const ok = await this.executeAsync<boolean>(
+      `
+      const [expression, timeout, done] = arguments;
+      const test = new Function('return (' + expression + ')');
+      const until = performance.now() + timeout;
+      const check = () => {
+        let value = false;
+        try { value = Boolean(test()); } catch { value = false; }
+        if (value) done(true); else if (performance.now() > until) done(false); else requestAnimationFrame(check);
+      };
+      check();
+    `,
+      expression,
+      timeoutMs,
+    );
+    if (!ok) throw new Error(`timed out waiting for ${expression}`);
+  }
+
+  async navigate(url: string): Promise<void> {
+    await this.command('POST', '/url', { url });
+  }
+
+  async url(): Promise<string> {
+    return (await this.command('GET', '/url')) as string;
+  }
+
+  async reload(): Promise<void> {
+    await this.command('POST', '/refresh', {});
+  }
+
+  async setWindowRect(rect: { width?: number; height?: number; x?: number; y?: number }): Promise<void> {
+    await this.command('POST', '/window/rect', rect);
+  }
+
+  /** PNG of the view, also written to test-output/<name>.png for a look by eye. */
+  async screenshot(name: string): Promise<Buffer> {
+    const png = Buffer.from((await this.command('GET', '/screenshot')) as string, 'base64');
+    mkdirSync(OUTPUT_DIR, { recursive: true });
+    writeFileSync(join(OUTPUT_DIR, `${name}.png`), png);
+    return png;
+  }
+
+  /** Ends the session the way a user closing the window would, so local storage is flushed. */
+  async close(): Promise<void> {
+    try {
+      await fetch(`${this.base}/session/${this.session}`, { method: 'DELETE' });
+    } finally {
+      const exited = new Promise((done) => this.driver.once('exit', done));
+      this.driver.kill('SIGTERM');
+      await exited;
+    }
+  }
+
+  /** Closes the window and starts the app again on the same data. */
+  async restart(options: Omit<LaunchOptions, 'home'> = {}): Promise<AppWindow> {
+    await this.close();
+    return AppWindow.launch({ ...options, home: this.home });
+  }
+}
+
+/** X11 facts about the app's top-level window, read with xdotool. */
+export function x11Window(title: string): { id: string; x: number; y: number; width: number; height: number } {
+  const ids = execFileSync('xdotool', ['search', '--onlyvisible', '--name', `^${title}$`], { encoding: 'utf8' })
+    .trim()
+    .split('\n')
+    .filter(Boolean);
+  const id = ids.at(-1);
+  if (!id) throw new Error(`no window named ${title}`);
+  const geometry = execFileSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' });
+  const field = (name: string) => Number(new RegExp(`${name}=(\\d+)`).exec(geometry)?.[1]);
+  return { id, x: field('X'), y: field('Y'), width: field('WIDTH'), height: field('HEIGHT') };
+}
