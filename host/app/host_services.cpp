@@ -38,7 +38,8 @@ std::vector<gtk::FileFilter> filters_of(const json& args) {
   const auto found = args.find("filters");
   if (found == args.end() || found->is_null()) return filters;
   for (const auto& filter : *found)
-    filters.push_back({filter.at("name").get<std::string>(), filter.at("extensions").get<std::vector<std::string>>()});
+    filters.push_back(
+        {filter.at("name").get<std::string>(), filter.at("extensions").get<std::vector<std::string>>()});
   return filters;
 }
 
@@ -51,7 +52,10 @@ json head_to_json(std::uint64_t id, const services::HttpHead& head) {
 }  // namespace
 
 HostServices::HostServices(const std::string& launch_key, services::HttpClientSettings http_settings)
-    : notifier_(config::kProductName), http_(std::move(http_settings)), grant_(picked_), dispatcher_(launch_key, grant_) {
+    : notifier_(config::kProductName),
+      http_(std::move(http_settings)),
+      grant_(picked_),
+      dispatcher_(launch_key, grant_) {
   add_notifications();
   add_url_opener();
   add_http_client();
@@ -62,31 +66,38 @@ HostServices::HostServices(const std::string& launch_key, services::HttpClientSe
 }
 
 void HostServices::add_host_commands() {
-  dispatcher_.add_command("save_watchlist", {{"json", ParamType::kText}}, [](const json& args, Responder respond) {
-    respond(done_or_failed(commands::save_watchlist(platform::app_data_dir(), args["json"].get<std::string>())));
-  });
+  dispatcher_.add_command(
+      "save_watchlist", {{"json", ParamType::kText}}, [](const json& args, Responder respond) {
+        respond(done_or_failed(
+            commands::save_watchlist(platform::app_data_dir(), args["json"].get<std::string>())));
+      });
   dispatcher_.add_command(
       "show_notification",
       {{"title", ParamType::kText}, {"body", ParamType::kText}, {"path", ParamType::kOptionalText}},
       [this](const json& args, Responder respond) {
-        respond(done_or_failed(notifier_.show(args["title"].get<std::string>(), args["body"].get<std::string>())));
+        respond(done_or_failed(
+            notifier_.show(args["title"].get<std::string>(), args["body"].get<std::string>())));
       });
 }
 
 void HostServices::add_notifications() {
-  const auto state = [this](const json&, Responder respond) { respond(Outcome::success(notifier_.permission_state())); };
+  const auto state = [this](const json&, Responder respond) {
+    respond(Outcome::success(notifier_.permission_state()));
+  };
   dispatcher_.add_service("notification.permission_state", {}, state);
   dispatcher_.add_service("notification.request_permission", {}, state);
-  dispatcher_.add_service("notification.notify", {{"title", ParamType::kText}, {"body", ParamType::kOptionalText}},
-                          [this](const json& args, Responder respond) {
-                            respond(done_or_failed(notifier_.show(args["title"].get<std::string>(), text_or(args, "body", ""))));
-                          });
+  dispatcher_.add_service(
+      "notification.notify", {{"title", ParamType::kText}, {"body", ParamType::kOptionalText}},
+      [this](const json& args, Responder respond) {
+        respond(done_or_failed(notifier_.show(args["title"].get<std::string>(), text_or(args, "body", ""))));
+      });
 }
 
 void HostServices::add_url_opener() {
-  dispatcher_.add_service("opener.open_url", {{"url", ParamType::kText}}, [](const json& args, Responder respond) {
-    respond(done_or_failed(services::open_with_default_handler(args["url"].get<std::string>())));
-  });
+  dispatcher_.add_service(
+      "opener.open_url", {{"url", ParamType::kText}}, [](const json& args, Responder respond) {
+        respond(done_or_failed(services::open_with_default_handler(args["url"].get<std::string>())));
+      });
 }
 
 void HostServices::add_http_client() {
@@ -99,31 +110,38 @@ void HostServices::add_http_client() {
                             services::HttpRequest request;
                             request.url = args["url"].get<std::string>();
                             request.method = text_or(args, "method", "GET");
-                            if (const auto headers = args.find("headers"); headers != args.end() && headers->is_object())
+                            if (const auto headers = args.find("headers");
+                                headers != args.end() && headers->is_object())
                               for (const auto& [name, value] : headers->items())
                                 request.headers.emplace_back(name, value.get<std::string>());
                             if (const auto body = args.find("body"); body != args.end() && body->is_string())
                               request.body = body->get<std::string>();
                             respond(Outcome::success({{"id", http_.send(std::move(request))}}));
                           });
-  dispatcher_.add_service("http.head", {{"id", ParamType::kInteger}}, [this](const json& args, Responder respond) {
-    const auto id = args["id"].get<std::uint64_t>();
-    http_.head(id, [id, respond](std::variant<services::HttpHead, services::HttpFailure> result) {
-      if (auto* failure = std::get_if<services::HttpFailure>(&result)) return respond(Outcome::failure(failure->text));
-      respond(Outcome::success(head_to_json(id, std::get<services::HttpHead>(result))));
-    });
-  });
-  dispatcher_.add_service("http.read", {{"id", ParamType::kInteger}}, [this](const json& args, Responder respond) {
-    http_.read(args["id"].get<std::uint64_t>(), [respond](std::variant<services::BodyChunk, services::HttpFailure> result) {
-      if (auto* failure = std::get_if<services::HttpFailure>(&result)) return respond(Outcome::failure(failure->text));
-      const auto& chunk = std::get<services::BodyChunk>(result);
-      respond(Outcome::success({{"done", chunk.done}, {"data", to_base64(chunk.bytes)}}));
-    });
-  });
-  dispatcher_.add_service("http.cancel", {{"id", ParamType::kInteger}}, [this](const json& args, Responder respond) {
-    http_.cancel(args["id"].get<std::uint64_t>());
-    respond(Outcome::success());
-  });
+  dispatcher_.add_service(
+      "http.head", {{"id", ParamType::kInteger}}, [this](const json& args, Responder respond) {
+        const auto id = args["id"].get<std::uint64_t>();
+        http_.head(id, [id, respond](std::variant<services::HttpHead, services::HttpFailure> result) {
+          if (auto* failure = std::get_if<services::HttpFailure>(&result))
+            return respond(Outcome::failure(failure->text));
+          respond(Outcome::success(head_to_json(id, std::get<services::HttpHead>(result))));
+        });
+      });
+  dispatcher_.add_service(
+      "http.read", {{"id", ParamType::kInteger}}, [this](const json& args, Responder respond) {
+        http_.read(args["id"].get<std::uint64_t>(),
+                   [respond](std::variant<services::BodyChunk, services::HttpFailure> result) {
+                     if (auto* failure = std::get_if<services::HttpFailure>(&result))
+                       return respond(Outcome::failure(failure->text));
+                     const auto& chunk = std::get<services::BodyChunk>(result);
+                     respond(Outcome::success({{"done", chunk.done}, {"data", to_base64(chunk.bytes)}}));
+                   });
+      });
+  dispatcher_.add_service("http.cancel", {{"id", ParamType::kInteger}},
+                          [this](const json& args, Responder respond) {
+                            http_.cancel(args["id"].get<std::uint64_t>());
+                            respond(Outcome::success());
+                          });
 }
 
 void HostServices::add_dialogs() {
@@ -136,22 +154,27 @@ void HostServices::add_dialogs() {
   };
   dispatcher_.add_service("dialog.open", {{"filters", ParamType::kFilterList}},
                           [this, answer](const json& args, Responder respond) {
-                            gtk::show_open_dialog(dialog_parent_, filters_of(args), answer(std::move(respond)));
-                          });
-  dispatcher_.add_service("dialog.save", {{"filters", ParamType::kFilterList}, {"defaultName", ParamType::kOptionalText}},
-                          [this, answer](const json& args, Responder respond) {
-                            gtk::show_save_dialog(dialog_parent_, filters_of(args), text_or(args, "defaultName", ""),
+                            gtk::show_open_dialog(dialog_parent_, filters_of(args),
                                                   answer(std::move(respond)));
                           });
+  dispatcher_.add_service(
+      "dialog.save", {{"filters", ParamType::kFilterList}, {"defaultName", ParamType::kOptionalText}},
+      [this, answer](const json& args, Responder respond) {
+        gtk::show_save_dialog(dialog_parent_, filters_of(args), text_or(args, "defaultName", ""),
+                              answer(std::move(respond)));
+      });
 }
 
 void HostServices::add_file_system() {
-  dispatcher_.add_service("fs.read_file", {{"path", ParamType::kText}}, [this](const json& args, Responder respond) {
-    const auto location = picked_.resolve(args["path"].get<std::string>()).value();
-    platform::run_in_background(
-        [location] { return Outcome::success({{"data", to_base64(services::read_whole_file(location))}}); },
-        std::move(respond));
-  });
+  dispatcher_.add_service(
+      "fs.read_file", {{"path", ParamType::kText}}, [this](const json& args, Responder respond) {
+        const auto location = picked_.resolve(args["path"].get<std::string>()).value();
+        platform::run_in_background(
+            [location] {
+              return Outcome::success({{"data", to_base64(services::read_whole_file(location))}});
+            },
+            std::move(respond));
+      });
   dispatcher_.add_service("fs.write_text_file", {{"path", ParamType::kText}, {"text", ParamType::kText}},
                           [this](const json& args, Responder respond) {
                             const auto location = picked_.resolve(args["path"].get<std::string>()).value();

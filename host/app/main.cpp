@@ -1,7 +1,6 @@
 #include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
-
 #include <unistd.h>
+#include <webkit2/webkit2.h>
 
 #include <cstdlib>
 #include <exception>
@@ -67,7 +66,8 @@ int main(int argc, char** argv) {
     record.title = snl::config::kProductName;
     snl::gtk::MainWindow window(record, context.get(), content.get(), automated);
     const snl::gtk::NavigationGuard guard(window.view());
-    const snl::gtk::BridgeView bridge(content.get(), window.view(), window.label(), launch_key, services.dispatcher());
+    const snl::gtk::BridgeView bridge(content.get(), window.view(), window.label(), launch_key,
+                                      services.dispatcher());
     services.set_dialog_parent(window.window());
     snl::gtk::attach_automation(context.get(), window.view());
     window.show_and_load(snl::gtk::kAppStartUrl);

@@ -72,7 +72,8 @@ void Dispatcher::route(std::string_view request_text, const grant::Caller& calle
   if (auto problem = check_arguments(request.command, route.params, request.args))
     return respond(Outcome::failure(*problem));
   if (route.granted_service) {
-    if (auto refusal = grant_.refuse_scope(request.command, request.args)) return respond(Outcome::failure(*refusal));
+    if (auto refusal = grant_.refuse_scope(request.command, request.args))
+      return respond(Outcome::failure(*refusal));
   }
   route.handler(request.args, respond);
 }

@@ -6,7 +6,8 @@ namespace snl::bridge {
 namespace {
 
 bool is_text_list(const nlohmann::json& value) {
-  return value.is_array() && std::all_of(value.begin(), value.end(), [](const auto& item) { return item.is_string(); });
+  return value.is_array() &&
+         std::all_of(value.begin(), value.end(), [](const auto& item) { return item.is_string(); });
 }
 
 bool is_filter(const nlohmann::json& value) {
@@ -26,7 +27,8 @@ bool matches(ParamType type, const nlohmann::json& value) {
       return value.is_number_integer();
     case ParamType::kTextMap:
       return value.is_null() ||
-             (value.is_object() && std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_string(); }));
+             (value.is_object() &&
+              std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_string(); }));
     case ParamType::kFilterList:
       return value.is_null() || (value.is_array() && std::all_of(value.begin(), value.end(), is_filter));
   }

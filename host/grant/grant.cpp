@@ -59,11 +59,13 @@ std::string text_arg(const nlohmann::json& args, const char* name) {
 
 bool is_https_address(std::string_view address) {
   // The scheme must be written out: curl would otherwise guess one for "example.com".
-  if (address.size() <= 8 || g_ascii_strncasecmp(address.data(), "https://", 8) != 0 ||
+  // curl would also take "https:///host" for a host; a browser's reading differs, so refuse it.
+  if (!address.starts_with("https://") || address.size() <= 8 || address[8] == '/' || address[8] == '\\' ||
       has_control_or_space(address))
     return false;
   std::unique_ptr<CURLU, CurlUrlFree> url(curl_url());
-  if (!url || curl_url_set(url.get(), CURLUPART_URL, std::string(address).c_str(), 0) != CURLUE_OK) return false;
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, std::string(address).c_str(), 0) != CURLUE_OK)
+    return false;
   char* raw_host = nullptr;
   if (curl_url_get(url.get(), CURLUPART_HOST, &raw_host, 0) != CURLUE_OK) return false;
   const std::unique_ptr<char, CurlFree> host(raw_host);
@@ -72,8 +74,9 @@ bool is_https_address(std::string_view address) {
 
 bool is_openable_url(std::string_view address) {
   if (has_control_or_space(address)) return false;
-  const bool allowed_scheme = std::any_of(kOpenableSchemes.begin(), kOpenableSchemes.end(),
-                                          [&](std::string_view scheme) { return address.starts_with(scheme); });
+  const bool allowed_scheme =
+      std::any_of(kOpenableSchemes.begin(), kOpenableSchemes.end(),
+                  [&](std::string_view scheme) { return address.starts_with(scheme); });
   return allowed_scheme && g_uri_is_valid(std::string(address).c_str(), G_URI_FLAGS_NONE, nullptr);
 }
 

@@ -40,7 +40,9 @@ std::string relay_script(const std::string& launch_key) {
 }
 
 struct ReplyUnref {
-  void operator()(WebKitScriptMessageReply* reply) const noexcept { webkit_script_message_reply_unref(reply); }
+  void operator()(WebKitScriptMessageReply* reply) const noexcept {
+    webkit_script_message_reply_unref(reply);
+  }
 };
 
 }  // namespace

@@ -27,13 +27,14 @@ void show(GtkWindow* parent, GtkFileChooserAction action, const std::vector<File
           const std::string* default_name, PickedCallback picked) {
   const bool saving = action == GTK_FILE_CHOOSER_ACTION_SAVE;
   auto pending = std::make_unique<Pending>();
-  pending->dialog = adopt(gtk_file_chooser_native_new(saving ? "Simpan berkas" : "Buka berkas", parent, action,
-                                                      saving ? "_Simpan" : "_Buka", "_Batal"));
+  pending->dialog = adopt(gtk_file_chooser_native_new(saving ? "Simpan berkas" : "Buka berkas", parent,
+                                                      action, saving ? "_Simpan" : "_Buka", "_Batal"));
   auto* chooser = GTK_FILE_CHOOSER(pending->dialog.get());
   for (const auto& filter : filters) {
     GtkFileFilter* gtk_filter = gtk_file_filter_new();
     gtk_file_filter_set_name(gtk_filter, filter.name.c_str());
-    for (const auto& extension : filter.extensions) gtk_file_filter_add_pattern(gtk_filter, ("*." + extension).c_str());
+    for (const auto& extension : filter.extensions)
+      gtk_file_filter_add_pattern(gtk_filter, ("*." + extension).c_str());
     gtk_file_chooser_add_filter(chooser, gtk_filter);  // takes the floating reference
   }
   if (saving) {
@@ -53,8 +54,8 @@ void show_open_dialog(GtkWindow* parent, const std::vector<FileFilter>& filters,
   show(parent, GTK_FILE_CHOOSER_ACTION_OPEN, filters, nullptr, std::move(picked));
 }
 
-void show_save_dialog(GtkWindow* parent, const std::vector<FileFilter>& filters, const std::string& default_name,
-                      PickedCallback picked) {
+void show_save_dialog(GtkWindow* parent, const std::vector<FileFilter>& filters,
+                      const std::string& default_name, PickedCallback picked) {
   show(parent, GTK_FILE_CHOOSER_ACTION_SAVE, filters, &default_name, std::move(picked));
 }
 

@@ -19,7 +19,7 @@ using PickedCallback = std::function<void(std::optional<std::string>)>;
 
 // The platform's own open and save dialogs, modal to `parent`; they answer on the main thread.
 void show_open_dialog(GtkWindow* parent, const std::vector<FileFilter>& filters, PickedCallback picked);
-void show_save_dialog(GtkWindow* parent, const std::vector<FileFilter>& filters, const std::string& default_name,
-                      PickedCallback picked);
+void show_save_dialog(GtkWindow* parent, const std::vector<FileFilter>& filters,
+                      const std::string& default_name, PickedCallback picked);
 
 }  // namespace snl::gtk

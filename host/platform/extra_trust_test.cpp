@@ -1,6 +1,6 @@
-#include <cstdlib>
-
 #include "platform/extra_trust.hpp"
+
+#include <cstdlib>
 
 namespace snl::platform {
 

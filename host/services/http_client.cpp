@@ -155,7 +155,8 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
     {
       std::lock_guard lock(mutex);
       if (exchange.received + bytes.size() > settings.max_body_bytes) {
-        exchange.failure = "response body larger than " + std::to_string(settings.max_body_bytes >> 20) + " MiB";
+        exchange.failure =
+            "response body larger than " + std::to_string(settings.max_body_bytes >> 20) + " MiB";
         return 0;  // aborts the transfer
       }
       if (exchange.buffer.size() >= settings.buffer_bytes) {
@@ -213,7 +214,8 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
   }
 
   static std::string describe(CURLcode code, const Exchange& exchange) {
-    if (code == CURLE_UNSUPPORTED_PROTOCOL) return "not allowed: the request was redirected to a non-https address";
+    if (code == CURLE_UNSUPPORTED_PROTOCOL)
+      return "not allowed: the request was redirected to a non-https address";
     if (exchange.error_text[0] != '\0') return exchange.error_text;
     return curl_easy_strerror(code);
   }
