@@ -42,6 +42,11 @@ function scriptedHost(exchange: ScriptedExchange) {
   return { call, asked };
 }
 
+function bodyOf(response: Response): ReadableStream<Uint8Array> {
+  if (!response.body) throw new Error('no body');
+  return response.body;
+}
+
 describe('fetch through the bridge', () => {
   it('gives a standard Response with status, headers, final address and the streamed body', async () => {
     const host = scriptedHost({
@@ -64,7 +69,7 @@ describe('fetch through the bridge', () => {
   it('pulls the body only as the page reads it', async () => {
     const host = scriptedHost({ status: 200, chunks: ['a', 'b', 'c'] });
     const response = await fetchThroughBridge(host.call, 'https://a.example/');
-    const reader = response.body!.getReader();
+    const reader = bodyOf(response).getReader();
     expect(new TextDecoder().decode((await reader.read()).value)).toBe('a');
     expect(host.asked.filter((command) => command === 'http.read').length).toBeLessThanOrEqual(2);
     await reader.cancel();
@@ -94,7 +99,7 @@ describe('fetch through the bridge', () => {
     const host = scriptedHost({ status: 200, chunks: ['awal'], stallBody: true });
     const controller = new AbortController();
     const response = await fetchThroughBridge(host.call, 'https://a.example/', { signal: controller.signal });
-    const reader = response.body!.getReader();
+    const reader = bodyOf(response).getReader();
     await reader.read();
     const next = reader.read();
     controller.abort();
