@@ -1,6 +1,6 @@
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { afterEach, describe, expect, it } from 'vitest';
-import { AppWindow, x11Window } from '../support/app-window';
+import { AppWindow, TEST_BINARY, x11Window } from '../support/app-window';
 import { distinctPixelBytes } from '../support/png';
 
 describe('the app window', () => {
@@ -44,5 +44,14 @@ describe('the app window', () => {
     await app.execute('localStorage.setItem("snl-e2e-probe", arguments[0])', value);
     app = await app.restart();
     expect(await app.execute<string>('return localStorage.getItem("snl-e2e-probe")')).toBe(value);
+  });
+
+  it('stops at once with a message naming the failure when it cannot start', () => {
+    const run = spawnSync(TEST_BINARY, [], {
+      env: { ...process.env, DISPLAY: '', WAYLAND_DISPLAY: '' },
+      encoding: 'utf8',
+    });
+    expect(run.status).not.toBe(0);
+    expect(run.stderr).toContain('Sinelaya: cannot open the display');
   });
 });
