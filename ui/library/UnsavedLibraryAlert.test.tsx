@@ -1,7 +1,7 @@
 import { act, render, screen } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
 import { setPreferredQuality } from './anime';
-import { freshLibraryEachTest } from './test-support';
+import { freshLibraryEachTest } from './testing/store-probe';
 import { UnsavedLibraryAlert } from './UnsavedLibraryAlert';
 
 freshLibraryEachTest();

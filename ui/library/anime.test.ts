@@ -11,7 +11,7 @@ import {
   toggleFavorite,
 } from './anime';
 import { getLibrary } from './store';
-import { effectOf, freshLibraryEachTest } from './test-support';
+import { effectOf, freshLibraryEachTest } from './testing/store-probe';
 import { progressMap } from './types';
 
 const favorite = {

@@ -14,3 +14,4 @@ export * from './anime';
 export * from './manga';
 export { useLibrary } from './use-library';
 export { UnsavedLibraryAlert } from './UnsavedLibraryAlert';
+export { IS_ANDROID } from './platform';

@@ -10,7 +10,7 @@ import {
   toggleMangaFavorite,
 } from './manga';
 import { getLibrary } from './store';
-import { effectOf, freshLibraryEachTest } from './test-support';
+import { effectOf, freshLibraryEachTest } from './testing/store-probe';
 
 const mangaFavorite = {
   mangaId: 'm',

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, vi } from 'vitest';
-import { commitLibrary, getLibrary, loadLibrary, subscribeLibrary } from './store';
-import { emptyLibrary, type Library } from './types';
+import { commitLibrary, getLibrary, loadLibrary, subscribeLibrary } from '../store';
+import { emptyLibrary, type Library } from '../types';
 
 /** A fresh empty store for each test, and a probe of what each operation wrote and announced. */
 export function freshLibraryEachTest(initial: Partial<Library> = {}) {
