@@ -12,10 +12,10 @@
 namespace snl::testing {
 
 // A throw-away CA and a loopback HTTPS server whose certificate it signed (made with openssl now),
-// serving the routes of https_standin.py.
+// serving the routes of https_standin.py, and the files of `files` under /files/ when given.
 class HttpsStandIn {
  public:
-  HttpsStandIn() {
+  explicit HttpsStandIn(const std::string& files = "") {
     const auto dir = folder_.path().string();
     const std::string script = "cd '" + dir + "' && " +
                                "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj '/CN=Test CA' "
@@ -28,9 +28,9 @@ class HttpsStandIn {
     if (std::system(("(" + script + ") >/dev/null 2>&1").c_str()) != 0)
       throw std::runtime_error("openssl could not make the test certificates");
     GError* raw = nullptr;
-    process_ =
-        gtk::adopt(g_subprocess_new(G_SUBPROCESS_FLAGS_STDOUT_PIPE, &raw, "python3", SNL_STANDIN_SCRIPT,
-                                    (dir + "/server.pem").c_str(), (dir + "/server.key").c_str(), nullptr));
+    process_ = gtk::adopt(g_subprocess_new(
+        G_SUBPROCESS_FLAGS_STDOUT_PIPE, &raw, "python3", SNL_STANDIN_SCRIPT, (dir + "/server.pem").c_str(),
+        (dir + "/server.key").c_str(), files.empty() ? nullptr : files.c_str(), nullptr));
     const gtk::GErrorPtr error(raw);
     if (!process_) throw std::runtime_error(error ? error->message : "cannot start the stand-in");
     auto lines = gtk::adopt(g_data_input_stream_new(g_subprocess_get_stdout_pipe(process_.get())));

@@ -1,4 +1,7 @@
-"""Loopback HTTPS stand-in for the HTTP client's tests: prints its port, then serves until killed."""
+"""Loopback HTTPS stand-in for the host's tests: prints its port, then serves until killed.
+
+Arguments: certificate, key, and optionally a folder whose files are served under /files/."""
+import os
 import json
 import ssl
 import sys
@@ -7,6 +10,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlparse
 
 CERT, KEY = sys.argv[1], sys.argv[2]
+FILES = sys.argv[3] if len(sys.argv) > 3 else None
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -51,6 +55,14 @@ class Handler(BaseHTTPRequestHandler):
             self.answer(200, b"late")
         elif url.path == "/to-http":
             self.answer(302, b"", [("Location", "http://127.0.0.1:%d/hello" % self.server.server_port)])
+        elif url.path.startswith("/files/") and FILES:
+            name = os.path.basename(url.path)
+            path = os.path.join(FILES, name)
+            if os.path.isfile(path):
+                with open(path, "rb") as file:
+                    self.answer(200, file.read())
+            else:
+                self.answer(404, b"no such file")
         elif url.path == "/to-hello":
             self.answer(301, b"", [("Location", "/hello")])
         else:
