@@ -1,4 +1,5 @@
 import { fetchHtml, sourceBase } from '../../source';
+import { widenedSearch } from '../kitsu';
 import { pageBounds } from '../otakudesu/pagination';
 import type { PagedList } from '../otakudesu/records';
 import { encodeId } from '../otakudesu/ids';
@@ -6,7 +7,11 @@ import { parseMangaChapter, parseMangaDetail, parseMangaList } from './parsers';
 import { mangaListPath } from './paths';
 import type { ChapterPages, MangaDetail, MangaSummary } from './records';
 
-export async function fetchMangaList(category: string, page = 1, signal?: AbortSignal): Promise<PagedList<MangaSummary>> {
+export async function fetchMangaList(
+  category: string,
+  page = 1,
+  signal?: AbortSignal,
+): Promise<PagedList<MangaSummary>> {
   const doc = await fetchHtml(sourceBase('komikuApi') + mangaListPath(category, page), signal);
   const { items, hasNextPage } = parseMangaList(doc, sourceBase('komiku'));
   // The site tells only whether a next page exists, never how many there are.
@@ -27,4 +32,9 @@ export async function fetchMangaDetail(id: string, signal?: AbortSignal): Promis
 export async function fetchMangaChapter(id: string, signal?: AbortSignal): Promise<ChapterPages> {
   const base = sourceBase('komiku');
   return parseMangaChapter(await fetchHtml(`${base}/${encodeId(id)}/`, signal), id, base);
+}
+
+/** The listing host's search widened by the alternative titles Kitsu knows, best first. */
+export function searchManga(text: string, signal?: AbortSignal): Promise<MangaSummary[]> {
+  return widenedSearch(text, 'manga', (query) => searchMangaBase(query, signal), signal);
 }

@@ -18,7 +18,11 @@ describe('parseMangaList', () => {
   const list = parseMangaList(page(listHtml), SITE);
 
   it('reads cards and drops slugs with underscores and cards without a manga link', () => {
-    expect(list.items.map((item) => item.id)).toEqual(['one-piece-indonesia', 'solo-leveling-id', 'tensei-shitara-slime']);
+    expect(list.items.map((item) => item.id)).toEqual([
+      'one-piece-indonesia',
+      'solo-leveling-id',
+      'tensei-shitara-slime',
+    ]);
   });
 
   it('reads the first card completely, with the cover resized and the newest chapter last', () => {
@@ -50,7 +54,9 @@ describe('parseMangaList', () => {
 
   it('accepts a relative and an absolute link to the same page as one id', () => {
     const card = (href: string) => `<div class="bge"><div class="kan"><a href="${href}"><h3>X</h3></a></div></div>`;
-    const doc = page(card('/manga/abc-123/') + card('https://komiku.org/manga/abc-123/') + card('/manga/ab.c/') + card('/manga/kōmi/'));
+    const doc = page(
+      card('/manga/abc-123/') + card('https://komiku.org/manga/abc-123/') + card('/manga/ab.c/') + card('/manga/kōmi/'),
+    );
     expect(parseMangaList(doc, SITE).items.map((item) => item.id)).toEqual(['abc-123', 'abc-123']);
   });
 });
@@ -69,7 +75,8 @@ describe('parseMangaDetail', () => {
       status: 'Ongoing',
       readingDirection: 'Kanan ke kiri',
       genres: ['Action', 'Adventure', 'Comedy'],
-      synopsis: 'Gol D. Roger dikenal sebagai Raja Bajak Laut. Sebelum dihukum mati, ia mengumumkan harta karunnya, One Piece.',
+      synopsis:
+        'Gol D. Roger dikenal sebagai Raja Bajak Laut. Sebelum dihukum mati, ia mengumumkan harta karunnya, One Piece.',
     });
   });
 
@@ -82,11 +89,21 @@ describe('parseMangaDetail', () => {
   });
 
   const info = (rows: string, heading = '') =>
-    page(`<div id="Judul">${heading}</div><div class="ims"><img src="/c.jpg"></div><table class="inftable">${rows}</table>`);
+    page(
+      `<div id="Judul">${heading}</div><div class="ims"><img src="/c.jpg"></div><table class="inftable">${rows}</table>`,
+    );
 
   it.each([
-    ['an info title wins', info('<tr><td>Judul:</td><td>Dari Info</td></tr>', '<h1><span itemprop="name">Nama</span></h1>'), 'Dari Info'],
-    ['"Judul Alternatif" is not the title', info('<tr><td>Judul Alternatif</td><td>Lain</td></tr>', '<h1>Komik  Berserk</h1>'), 'Berserk'],
+    [
+      'an info title wins',
+      info('<tr><td>Judul:</td><td>Dari Info</td></tr>', '<h1><span itemprop="name">Nama</span></h1>'),
+      'Dari Info',
+    ],
+    [
+      '"Judul Alternatif" is not the title',
+      info('<tr><td>Judul Alternatif</td><td>Lain</td></tr>', '<h1>Komik  Berserk</h1>'),
+      'Berserk',
+    ],
     ['a "Komik " heading loses the word', info('', '<h1>komik Vagabond</h1>'), 'Vagabond'],
     ['no title at all gives the id', info(''), 'the-id'],
   ])('title: %s', (_case, doc, title) => {
@@ -94,7 +111,9 @@ describe('parseMangaDetail', () => {
   });
 
   it('gives null for an info value without a letter or digit and uses "Author" before "Pengarang"', () => {
-    const doc = info('<tr><td>Status</td><td> - </td></tr><tr><td>Pengarang</td><td>B</td></tr><tr><td>Author</td><td>A</td></tr>');
+    const doc = info(
+      '<tr><td>Status</td><td> - </td></tr><tr><td>Pengarang</td><td>B</td></tr><tr><td>Author</td><td>A</td></tr>',
+    );
     expect(parseMangaDetail(doc, 'x', SITE)).toMatchObject({ status: null, author: 'A' });
   });
 
@@ -127,7 +146,9 @@ describe('parseMangaChapter', () => {
   });
 
   it('fails with 404 when the only images lie under /asset/', () => {
-    const doc = page('<div id="Baca_Komik"><img src="/asset/img/iklan.gif"><img data-src="https://komiku.org/asset/x.png"></div>');
+    const doc = page(
+      '<div id="Baca_Komik"><img src="/asset/img/iklan.gif"><img data-src="https://komiku.org/asset/x.png"></div>',
+    );
     expect(() => parseMangaChapter(doc, 'x', SITE)).toThrow(
       expect.objectContaining({ message: CHAPTER_NOT_FOUND_TEXT, status: 404 }),
     );

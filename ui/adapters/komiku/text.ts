@@ -18,7 +18,12 @@ export function slugFromUrl(link: string | null | undefined): string | null {
   } catch {
     return null;
   }
-  const last = canonicalId(path.split('/').filter((segment) => segment !== '').pop() ?? '');
+  const last = canonicalId(
+    path
+      .split('/')
+      .filter((segment) => segment !== '')
+      .pop() ?? '',
+  );
   return SLUG.test(last) ? last : null;
 }
 

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { page } from '../testing/page';
+import { present } from '../testing/present';
 import detailHtml from './fixtures/movie-kimi-no-na-wa.html?raw';
 import listHtml from './fixtures/movie-list-page-2.html?raw';
 import playerHtml from './fixtures/movie-kimi-no-na-wa-player.html?raw';
@@ -33,11 +34,13 @@ describe('cards', () => {
       url: 'https://oploverz.am/anime/tenki-no-ko/',
       posterUrl: 'https://oploverz.am/wp-content/uploads/2021/01/tenki-no-ko.jpg',
     });
-    expect(cards[2]?.posterUrl).toBe('https://i0.wp.com/oploverz.am/wp-content/uploads/2025/10/reze.jpg?resize=247,350');
+    expect(cards[2]?.posterUrl).toBe(
+      'https://i0.wp.com/oploverz.am/wp-content/uploads/2025/10/reze.jpg?resize=247,350',
+    );
   });
 
   it('enters the shared lists under a movie id', () => {
-    expect(movieListItem(cards[0]!)).toEqual({
+    expect(movieListItem(present(cards[0], 'card'))).toEqual({
       id: 'oploverz:kimi-no-na-wa',
       title: 'Kimi no Na wa.',
       posterUrl: 'https://oploverz.am/wp-content/uploads/2021/01/kimi-no-na-wa.jpg',

@@ -105,7 +105,9 @@ describe('status, genre and search lists', () => {
   });
 
   it('strips the subtitle words and a trailing episode range from search titles', () => {
-    expect(toListItems(parseSearchCards(page(searchHtml))).map((item) => [item.id, item.title, item.posterUrl])).toEqual([
+    expect(
+      toListItems(parseSearchCards(page(searchHtml))).map((item) => [item.id, item.title, item.posterUrl]),
+    ).toEqual([
       ['sousou-frieren-sub-indo', 'Sousou no Frieren', 'https://otakudesu.blog/wp-content/uploads/2023/09/Frieren.jpg'],
       // The subtitle words stand before the parenthesis here, so only the parenthesis goes.
       [

@@ -1,4 +1,5 @@
 import { fetchHtml, sourceBase } from '../../source';
+import { widenedSearch } from '../kitsu';
 import { parseGenreCards, parseSearchCards, toListItems } from './cards';
 import { parseGenres, parseHome, parseSchedule, parseStatusList } from './catalogue-parsers';
 import { encodeId } from './ids';
@@ -52,4 +53,9 @@ export async function fetchSchedule(signal?: AbortSignal): Promise<ScheduleDay[]
 export async function searchAnimeBase(text: string, signal?: AbortSignal): Promise<AnimeListItem[]> {
   const doc = await otakudesuPage(`/?s=${encodeURIComponent(text)}&post_type=anime`, signal);
   return toListItems(parseSearchCards(doc));
+}
+
+/** The source's search widened by the alternative titles Kitsu knows, best first. */
+export function searchAnime(text: string, signal?: AbortSignal): Promise<AnimeListItem[]> {
+  return widenedSearch(text, 'anime', (query) => searchAnimeBase(query, signal), signal);
 }

@@ -1,5 +1,4 @@
 import { describe, expect, it } from 'vitest';
-import { ApiError } from '../../source';
 import { page } from '../testing/page';
 import { ANIME_NOT_FOUND_TEXT, parseAnimeDetail } from './detail-parser';
 import animeHtml from './fixtures/anime-rezero.html?raw';
@@ -46,20 +45,14 @@ describe('parseAnimeDetail', () => {
   });
 
   it('gives no episodes without an episode header', () => {
-    expect(parseAnimeDetail(page('<h1>Judul</h1><div class="smokelister">Batch Episode</div><ul></ul>'), 'x').episodes).toEqual(
-      [],
-    );
+    expect(
+      parseAnimeDetail(page('<h1>Judul</h1><div class="smokelister">Batch Episode</div><ul></ul>'), 'x').episodes,
+    ).toEqual([]);
   });
 
   it('raises the not-found text with status 404 for a page without a title', () => {
-    const failure = (() => {
-      try {
-        parseAnimeDetail(page('<html><body><div class="venser"></div></body></html>'), 'x');
-      } catch (error) {
-        return error;
-      }
-    })();
-    expect(failure).toBeInstanceOf(ApiError);
-    expect(failure).toMatchObject({ message: ANIME_NOT_FOUND_TEXT, status: 404 });
+    expect(() => parseAnimeDetail(page('<html><body><div class="venser"></div></body></html>'), 'x')).toThrow(
+      expect.objectContaining({ name: 'ApiError', message: ANIME_NOT_FOUND_TEXT, status: 404 }),
+    );
   });
 });

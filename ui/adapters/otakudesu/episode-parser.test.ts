@@ -20,7 +20,9 @@ describe('readServerActions', () => {
   });
 
   it('leaves the nonce action empty when the page names only one action', () => {
-    expect(readServerActions(page('<script>$.ajax({data:{action:"one"}});$.ajax({data:{action:"one"}})</script>'))).toEqual({
+    expect(
+      readServerActions(page('<script>$.ajax({data:{action:"one"}});$.ajax({data:{action:"one"}})</script>')),
+    ).toEqual({
       serverAction: 'one',
       nonceAction: '',
     });

@@ -19,7 +19,14 @@ export function pageNumberOf(element: Element | null | undefined): number | null
 
 export function pageBounds(currentPage: number, nextPage: number | null, totalPages: number | null): Pagination {
   const prevPage = currentPage > 1 ? currentPage - 1 : null;
-  return { currentPage, prevPage, hasPrevPage: prevPage !== null, nextPage, hasNextPage: nextPage !== null, totalPages };
+  return {
+    currentPage,
+    prevPage,
+    hasPrevPage: prevPage !== null,
+    nextPage,
+    hasNextPage: nextPage !== null,
+    totalPages,
+  };
 }
 
 /** The position shown by the page's navigation; null when it has none. */

@@ -1,4 +1,14 @@
-import { ApiError, absoluteUrl, animeAjaxUrl, fetchHtml, isFiledonUrl, member, postForm, readFiledonVideo, sourceBase } from '../../source';
+import {
+  ApiError,
+  absoluteUrl,
+  animeAjaxUrl,
+  fetchHtml,
+  isFiledonUrl,
+  member,
+  postForm,
+  readFiledonVideo,
+  sourceBase,
+} from '../../source';
 import { decodeBase64Text } from './base64';
 import type { StreamServer, StreamSource } from './records';
 

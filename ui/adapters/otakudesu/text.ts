@@ -14,7 +14,10 @@ export function elementText(element: Element | null | undefined, pattern?: RegEx
 
 /** The canonical id of a link's last path segment, absolute or relative; empty when none. */
 export function lastSegment(link: string | null | undefined): string {
-  const last = (link ?? '').split('/').filter((piece) => piece !== '').pop();
+  const last = (link ?? '')
+    .split('/')
+    .filter((piece) => piece !== '')
+    .pop();
   return last === undefined ? '' : canonicalId(last);
 }
 
