@@ -1,21 +1,25 @@
+import type { QueryClient } from '@tanstack/react-query';
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import './assets/fonts.css';
 import './screens/shell/theme.css';
+import { App } from './screens/shell/App';
+import { createQueryCache } from './screens/shell/queryCache';
+import { lockBrowserBehaviour } from './screens/shell/startSteps';
 
-function Placeholder() {
-  return (
-    <main className="placeholder">
-      <h1>Sinelaya</h1>
-    </main>
-  );
-}
+// Work that starts with the interface and is never waited for (e.g. refreshing the source
+// addresses, which invalidates cached queries when an address changed).
+const startupTasks: ((queryClient: QueryClient) => Promise<unknown>)[] = [];
+
+lockBrowserBehaviour(window);
+const queryClient = createQueryCache();
+for (const task of startupTasks) void task(queryClient);
 
 const root = document.getElementById('root');
 if (root) {
   createRoot(root).render(
     <StrictMode>
-      <Placeholder />
+      <App queryClient={queryClient} />
     </StrictMode>,
   );
 }

@@ -91,6 +91,12 @@ describe('failures of every exchange', () => {
     });
   });
 
+  it.each(Object.entries(exchanges))('%s leaves no timer behind once it has finished', async (_, run) => {
+    useHost(() => new Response('{"ok":true}'));
+    await run();
+    expect(vi.getTimerCount()).toBe(0);
+  });
+
   it('a page arriving after 5 seconds and still streaming at 20 gives the time-out text, not a partial page', async () => {
     useHost(
       ({ signal }) =>

@@ -1,6 +1,7 @@
 import { QueryClient } from '@tanstack/react-query';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { DEFAULT_SOURCE_BASES } from './registry';
+import publishedSources from '../../sources.json';
+import { DEFAULT_SOURCE_BASES, SOURCE_KEYS } from './registry';
 import { SOURCES_FILE_URL } from './settings';
 import { type ScriptedAnswer, scriptedHost } from './testing/scripted-host';
 
@@ -50,6 +51,13 @@ describe('bases at start', () => {
 
   it('every default is an https origin', () => {
     for (const base of Object.values(DEFAULT_SOURCE_BASES)) expect(new URL(base).origin).toBe(base);
+  });
+
+  it('the published sources file names an https origin for every source', async () => {
+    const { registry } = await startRegistry(sourcesFile(publishedSources));
+    await registry.refreshSources();
+    const published: Record<string, string> = publishedSources;
+    for (const key of SOURCE_KEYS) expect(registry.sourceBase(key)).toBe(published[key]);
   });
 });
 
