@@ -3,6 +3,8 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import './assets/fonts.css';
 import './screens/shell/theme.css';
+// Loaded first of all so the page has the host-backed Notification before any screen asks for it.
+import './host';
 import { loadLibrary, UnsavedLibraryAlert } from './library';
 import { UpdateBanner } from './library/update';
 import { App } from './screens/shell/App';
