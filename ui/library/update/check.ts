@@ -18,7 +18,7 @@ export async function checkDesktopUpdate(): Promise<UpdateOffer | null> {
   try {
     update = await host.checkUpdate();
   } catch (failure) {
-    if (String(failure instanceof Error ? failure.message : failure).includes(NO_MANIFEST)) return null;
+    if (String(failure).includes(NO_MANIFEST)) return null;
     throw failure;
   }
   if (!update) return null;
