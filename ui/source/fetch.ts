@@ -22,33 +22,45 @@ export interface SourceFetchOptions {
   signal?: AbortSignal;
 }
 
+interface RequestSignal {
+  signal: AbortSignal;
+  /** True once the time-out has fired, whether or not the caller also cancelled. */
+  timedOut: () => boolean;
+  /** Drops the timer and the caller's listener once the body has been read. */
+  release: () => void;
+}
+
 /** One request's signal: fires on the caller's cancellation (with its reason) or at the time-out. */
-function requestSignal(callerSignal: AbortSignal | undefined): { signal: AbortSignal; timedOut: () => boolean } {
+function requestSignal(callerSignal: AbortSignal | undefined): RequestSignal {
   const controller = new AbortController();
   let expired = false;
   const timer = setTimeout(() => {
     expired = true;
     controller.abort(new DOMException('The source did not answer in time.', 'TimeoutError'));
   }, SOURCE_TIMEOUT_MS);
-  if (callerSignal) {
-    const cancel = () => {
+  const cancel = () => {
+    clearTimeout(timer);
+    controller.abort(callerSignal?.reason);
+  };
+  if (callerSignal?.aborted) cancel();
+  else callerSignal?.addEventListener('abort', cancel, { once: true });
+  return {
+    signal: controller.signal,
+    timedOut: () => expired,
+    release: () => {
       clearTimeout(timer);
-      controller.abort(callerSignal.reason);
-    };
-    if (callerSignal.aborted) cancel();
-    else callerSignal.addEventListener('abort', cancel, { once: true });
-  }
-  return { signal: controller.signal, timedOut: () => expired };
+      callerSignal?.removeEventListener('abort', cancel);
+    },
+  };
 }
 
 interface Exchange {
   response: Response;
-  /** True once the time-out has fired, whether or not the caller also cancelled. */
-  timedOut: () => boolean;
+  release: () => void;
 }
 
 async function exchange(url: string, options: SourceFetchOptions): Promise<Exchange> {
-  const { signal, timedOut } = requestSignal(options.signal);
+  const { signal, timedOut, release } = requestSignal(options.signal);
   let response: Response;
   try {
     response = await currentHost().fetch(url, {
@@ -58,13 +70,17 @@ async function exchange(url: string, options: SourceFetchOptions): Promise<Excha
       signal,
     });
   } catch (failure) {
+    release();
     if (options.signal?.aborted) throw failure;
     throw new ApiError(timedOut() ? TIMEOUT_TEXT : CONNECTION_TEXT);
   }
   if (response.status < 200 || response.status > 299) {
+    release();
+    // Nobody reads an error page; let the host stop receiving it.
+    response.body?.cancel().catch(() => undefined);
     throw new ApiError(errorStatusText(response.status), response.status);
   }
-  return { response, timedOut };
+  return { response, release };
 }
 
 /**
@@ -76,12 +92,18 @@ export async function sourceFetch(url: string, options: SourceFetchOptions = {})
 }
 
 /** The body as text, or the caller's cancellation, or `failureText` for any other failure. */
-async function readBody(response: Response, signal: AbortSignal | undefined, failureText: string): Promise<string> {
+async function readBody(
+  { response, release }: Exchange,
+  signal: AbortSignal | undefined,
+  failureText: string,
+): Promise<string> {
   try {
     return await response.text();
   } catch (failure) {
     if (signal?.aborted) throw failure;
     throw new ApiError(failureText);
+  } finally {
+    release();
   }
 }
 
@@ -94,8 +116,7 @@ function parseJson(text: string, failureText: string): unknown {
 }
 
 export async function fetchHtml(url: string, signal?: AbortSignal): Promise<Document> {
-  const { response } = await exchange(url, { signal });
-  const text = await readBody(response, signal, TIMEOUT_TEXT);
+  const text = await readBody(await exchange(url, { signal }), signal, TIMEOUT_TEXT);
   if (text.trim() === '') throw new ApiError(EMPTY_PAGE_TEXT);
   // A parsed document runs no scripts; its links stay as written.
   return new DOMParser().parseFromString(text, 'text/html');
@@ -106,8 +127,8 @@ export async function fetchJson(
   headers: Record<string, string> = {},
   signal?: AbortSignal,
 ): Promise<unknown> {
-  const { response } = await exchange(url, { headers, signal });
-  return parseJson(await readBody(response, signal, INVALID_JSON_TEXT), INVALID_JSON_TEXT);
+  const text = await readBody(await exchange(url, { headers, signal }), signal, INVALID_JSON_TEXT);
+  return parseJson(text, INVALID_JSON_TEXT);
 }
 
 function originOf(url: string): string {
@@ -127,7 +148,7 @@ export async function postForm(
   signal?: AbortSignal,
 ): Promise<unknown> {
   const body = new URLSearchParams(Array.isArray(fields) ? [...fields] : Object.entries(fields)).toString();
-  const { response } = await exchange(url, {
+  const answer = await exchange(url, {
     method: 'POST',
     body,
     signal,
@@ -137,5 +158,5 @@ export async function postForm(
       Referer: referrer,
     },
   });
-  return parseJson(await readBody(response, signal, INVALID_FORM_ANSWER_TEXT), INVALID_FORM_ANSWER_TEXT);
+  return parseJson(await readBody(answer, signal, INVALID_FORM_ANSWER_TEXT), INVALID_FORM_ANSWER_TEXT);
 }
