@@ -1,5 +1,5 @@
 import { useEffect, useRef } from 'react';
-import { currentHost } from '../../host';
+import { saveWatchlist } from '../../host';
 import { encodeId, pagePath } from '../../adapters/otakudesu/ids';
 import { sourceBase } from '../../source';
 import { setNotifiedEpisodeCounts } from '../anime';
@@ -50,13 +50,8 @@ function useAnnouncements(
   });
 }
 
-function quietly(work: () => Promise<unknown>): void {
-  try {
-    work().catch(() => undefined);
-  } catch {
-    // the host may be missing; the mobile handover is best effort
-  }
-}
+// The mobile handover is best effort: its failures are not the user's concern.
+const ignore = () => undefined;
 
 /** Mobile host: hands the watch list over and asks for permission once there is something to watch. */
 function useMobileHandover(library: Library) {
@@ -68,11 +63,11 @@ function useMobileHandover(library: Library) {
     if (text === null) return;
     if (text !== sentText.current) {
       sentText.current = text;
-      quietly(() => currentHost().invoke('save_watchlist', { json: text }));
+      saveWatchlist(text).catch(ignore);
     }
     if (hasFavorites !== hadFavorites.current) {
       hadFavorites.current = hasFavorites;
-      if (hasFavorites) quietly(notificationsAllowed);
+      if (hasFavorites) notificationsAllowed().catch(ignore);
     }
   });
 }

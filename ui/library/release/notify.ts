@@ -1,11 +1,10 @@
-import { currentHost } from '../../host';
+import { notificationPermission, requestNotificationPermission, showNotification } from '../../host';
 import type { ReleaseNotification } from './announcements';
 
 /** Asks for permission only when it is not granted yet. */
 export async function notificationsAllowed(): Promise<boolean> {
-  const host = currentHost();
-  if ((await host.notificationPermission()) === 'granted') return true;
-  return (await host.requestNotificationPermission()) === 'granted';
+  if ((await notificationPermission()) === 'granted') return true;
+  return (await requestNotificationPermission()) === 'granted';
 }
 
 /** Sends the records one after another; any failure ends the batch silently and nothing is retried. */
@@ -13,7 +12,7 @@ export async function notifyReleases(records: readonly ReleaseNotification[]): P
   try {
     if (!(await notificationsAllowed())) return;
     for (const { title, body, path } of records) {
-      await currentHost().invoke('show_notification', { title, body, path });
+      await showNotification(title, body, path);
     }
   } catch {
     // Notifications are a courtesy: the totals are already recorded as announced.
