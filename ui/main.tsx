@@ -5,14 +5,30 @@ import './assets/fonts.css';
 import './screens/shell/theme.css';
 // Loaded first of all so the page has the host-backed Notification before any screen asks for it.
 import './host';
+import { loadLibrary, UnsavedLibraryAlert } from './library';
+import { NewReleaseBadge, ReleaseWatcher } from './library/release';
+import { UpdateBanner } from './library/update';
 import { App } from './screens/shell/App';
+import type { ShellSlots } from './screens/shell/Shell';
 import { createQueryCache } from './screens/shell/queryCache';
 import { lockBrowserBehaviour } from './screens/shell/startSteps';
+import { refreshSources } from './source';
 
-// Work that starts with the interface and is never waited for (e.g. refreshing the source
-// addresses, which invalidates cached queries when an address changed).
-const startupTasks: ((queryClient: QueryClient) => Promise<unknown>)[] = [];
+// Work that starts with the interface and is never waited for.
+const startupTasks: ((queryClient: QueryClient) => Promise<unknown>)[] = [refreshSources];
 
+const slots: ShellSlots = {
+  banner: (
+    <>
+      <UnsavedLibraryAlert />
+      <UpdateBanner />
+    </>
+  ),
+  favoritesBadge: <NewReleaseBadge />,
+  services: <ReleaseWatcher />,
+};
+
+loadLibrary();
 lockBrowserBehaviour(window);
 const queryClient = createQueryCache();
 for (const task of startupTasks) void task(queryClient);
@@ -21,7 +37,7 @@ const root = document.getElementById('root');
 if (root) {
   createRoot(root).render(
     <StrictMode>
-      <App queryClient={queryClient} />
+      <App queryClient={queryClient} slots={slots} />
     </StrictMode>,
   );
 }

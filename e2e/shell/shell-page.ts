@@ -1,5 +1,10 @@
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 
+export interface Point {
+  x: number;
+  y: number;
+}
+
 /** The interface in a Chromium tab at a given window size, with the shell's landmarks by role. */
 export class ShellPage {
   private constructor(
@@ -60,6 +65,20 @@ export class ShellPage {
 
   mainScrollTop(): Promise<number> {
     return this.page.locator('main').evaluate((main) => main.scrollTop);
+  }
+
+  /** A real one-finger touch from `from` to `to`, moved in `steps` steps over about `durationMs`. */
+  async drag(from: Point, to: Point, durationMs = 200, steps = 5): Promise<void> {
+    const cdp = await this.context.newCDPSession(this.page);
+    const at = (point: Point) => [{ x: point.x, y: point.y, id: 1 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(from) });
+    for (let step = 1; step <= steps; step += 1) {
+      await new Promise((done) => setTimeout(done, durationMs / steps));
+      const point = { x: from.x + ((to.x - from.x) * step) / steps, y: from.y + ((to.y - from.y) * step) / steps };
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(point) });
+    }
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await cdp.detach();
   }
 
   close(): Promise<void> {

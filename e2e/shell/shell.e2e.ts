@@ -155,6 +155,66 @@ describe('page transitions and scroll memory', () => {
   });
 });
 
+describe('touch gestures in a narrow window', () => {
+  const middle = { x: NARROW / 2, y: 400 };
+  const leftwards = (start: { x: number; y: number }) => ({ x: start.x - 80, y: start.y + 4 });
+
+  it('a swipe of 80 px to the left on /manga opens /schedule, sliding in from the right', async () => {
+    const tab = await open('/manga', NARROW);
+    await tab.drag(middle, leftwards(middle));
+    await tab.heading('Jadwal rilis').waitFor();
+    expect(await tab.path()).toBe('/schedule');
+    expect(await tab.pageClass()).toBe('page-container page-from-right');
+  });
+
+  it.each([
+    ['on the last bottom-bar page', '/favorites', middle],
+    ['from 20 px off the right edge', '/manga', { x: NARROW - 20, y: 400 }],
+    ['on a detail page', '/manga/one-piece', middle],
+  ])('does nothing %s', async (_, path, start) => {
+    const tab = await open(path, NARROW);
+    await tab.drag(start, leftwards(start));
+    await tab.frames(5);
+    expect(await tab.path()).toBe(path);
+  });
+
+  it('leaves a swipe on a sideways-scrolling row to the row', async () => {
+    const tab = await open('/manga', NARROW);
+    await tab.page.locator('.page-container').evaluate((page) => {
+      const row = document.createElement('div');
+      row.className = 'scroll-row';
+      row.dataset.testid = 'row';
+      for (let card = 0; card < 12; card += 1) {
+        const item = document.createElement('div');
+        item.style.cssText = 'flex: none; width: 150px; height: 200px; background: #151b25';
+        row.append(item);
+      }
+      page.append(row);
+    });
+    const box = await tab.page.getByTestId('row').boundingBox();
+    if (!box) throw new Error('row not drawn');
+    const start = { x: NARROW / 2, y: box.y + 100 };
+    await tab.drag(start, leftwards(start));
+    await tab.frames(5);
+    expect(await tab.path()).toBe('/manga');
+  });
+
+  it('a pull of 150 px refreshes with the spinner shown for at least 600 ms; 120 px does not', async () => {
+    const tab = await open('/', NARROW);
+    const status = tab.page.getByRole('status', { name: 'Menyegarkan' });
+
+    await tab.drag({ x: 200, y: 150 }, { x: 200, y: 270 });
+    await tab.frames(5);
+    expect(await status.count()).toBe(0);
+
+    await tab.drag({ x: 200, y: 150 }, { x: 200, y: 300 });
+    const shownAt = Date.now();
+    await status.waitFor();
+    await status.waitFor({ state: 'detached' });
+    expect(Date.now() - shownAt).toBeGreaterThanOrEqual(590);
+  });
+});
+
 describe('host requests', () => {
   it('opens valid paths through __snlOpenPath and refuses the rest', async () => {
     const tab = await open('/');

@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import { Link, useLocation } from 'react-router-dom';
-import { version } from '../../../package.json';
+import { APP_VERSION } from '../../library/update';
 import { FAVORITES_PATH, NAV_ITEMS, isCurrentItem } from './navigation';
 import { PRODUCT_NAME, ProductMark } from './ProductMark';
 
@@ -25,7 +25,7 @@ export function SideNav({ favoritesBadge }: { favoritesBadge?: ReactNode }) {
           );
         })}
       </nav>
-      <p className="side-version">Versi {version}</p>
+      <p className="side-version">Versi {APP_VERSION}</p>
     </aside>
   );
 }
