@@ -1,7 +1,7 @@
 // Packs a built executable into a signed release: the bundle, its minisign signature and the
 // "latest.json" manifest the updater reads. The secret key comes from outside the repository.
 //
-//   node --experimental-strip-types tools/release.ts --version 0.4.1 --key /safe/place/sinelaya.key \
+//   npx tsx tools/release.ts --version 0.4.1 --key /safe/place/sinelaya.key \
 //     --base-url https://github.com/<owner>/<repo>/releases/download/v0.4.1 [--notes "..."] \
 //     [--program build/sinelaya] [--out release]
 //
