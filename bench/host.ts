@@ -1,6 +1,7 @@
 // The bridge's figures: round-trip latency and a 5 MB fetch through the host next to curl fetching
 // the same body from the same loopback server in the same run.
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { AppWindow } from '../e2e/support/app-window';
 import { loopbackHttps } from '../e2e/host/loopback-https';
 
@@ -74,11 +75,17 @@ export async function measureBridge(runs = 5): Promise<BridgeFigures> {
     for (let run = 0; run < runs + 1; run += 1) {
       const fetched = await app.executeAsync<{ ms: number; bytes: number }>(FETCH, `${server.origin}/body`);
       if (fetched.bytes !== BODY.length) throw new Error(`fetched ${fetched.bytes} bytes`);
-      const seconds = execFileSync(
-        'curl',
-        ['-sS', '--cacert', server.caFile, '-o', '/dev/null', '-w', '%{time_total}', `${server.origin}/body`],
-        { encoding: 'utf8' },
-      );
+      // Asynchronously: the server answering curl lives in this same process.
+      const { stdout: seconds } = await promisify(execFile)('curl', [
+        '-sS',
+        '--cacert',
+        server.caFile,
+        '-o',
+        '/dev/null',
+        '-w',
+        '%{time_total}',
+        `${server.origin}/body`,
+      ]);
       // The first run warms both up.
       if (run === 0) continue;
       fetches.push(fetched.ms);
