@@ -1,0 +1,138 @@
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { getLibrary } from '../store';
+import { installFakeHost } from '../testing/fake-host';
+import { freshLibraryEachTest } from '../testing/store-probe';
+import { emptyLibrary, progressMap, type Library } from '../types';
+import { BACKUP_FILTERS, backupFileName, exportBackup, importBackup, INVALID_BACKUP } from './backup';
+
+const local: Library = {
+  ...emptyLibrary(),
+  history: [{ animeId: 'a', animeTitle: 'A', posterUrl: null, episodeId: 'a-1', episodeTitle: 'Ep 1', watchedAt: 5 }],
+  favorites: [
+    { animeId: 'a', title: 'A', posterUrl: null, addedAt: 5, seenEpisodeCount: 3, notifiedEpisodeCount: null },
+  ],
+  watchedEpisodeIds: ['a-1'],
+  progress: progressMap([['a-1', { position: 3, duration: 9, updatedAt: 5 }]]),
+  preferredQuality: 480,
+};
+const probe = freshLibraryEachTest(local);
+
+/** Dialogs that pick `path`, over an in-memory disk. */
+function diskHost(files: Map<string, Uint8Array>, path: string | null = '/home/u/backup.json') {
+  const calls: unknown[][] = [];
+  installFakeHost({
+    saveDialog: async (filters, name) => (calls.push(['save', filters, name]), path),
+    openDialog: async (filters) => (calls.push(['open', filters]), path),
+    writeTextFile: async (target, text) => void files.set(target, new TextEncoder().encode(text)),
+    readFile: async (target) => {
+      const bytes = files.get(target);
+      if (!bytes) throw 'Berkas tidak ada';
+      return bytes;
+    },
+  });
+  return calls;
+}
+
+function fileOf(text: string, bom = false) {
+  const bytes = new TextEncoder().encode(text);
+  return new Map([['/home/u/backup.json', bom ? new Uint8Array([0xef, 0xbb, 0xbf, ...bytes]) : bytes]]);
+}
+
+beforeEach(() => {
+  vi.useFakeTimers({ toFake: ['Date'] });
+});
+
+describe('backupFileName', () => {
+  it.each([
+    ['2025-03-01T00:30:00+07:00', 'sinelaya-backup-2025-02-28.json'],
+    ['2025-03-01T12:00:00Z', 'sinelaya-backup-2025-03-01.json'],
+  ])('names %s by its UTC day', (instant, name) => {
+    expect(backupFileName(new Date(instant))).toBe(name);
+  });
+});
+
+describe('exportBackup', () => {
+  it('writes the indented record to the chosen path, replacing an earlier file', async () => {
+    vi.setSystemTime(new Date('2025-03-01T00:30:00+07:00'));
+    const files = fileOf('older and much longer content '.repeat(100));
+    const calls = diskHost(files);
+    await expect(exportBackup()).resolves.toBe('/home/u/backup.json');
+    expect(calls).toEqual([['save', BACKUP_FILTERS, 'sinelaya-backup-2025-02-28.json']]);
+    expect(new TextDecoder().decode(files.get('/home/u/backup.json'))).toBe(JSON.stringify(local, null, 2));
+  });
+
+  it('writes nothing when the dialog is cancelled', async () => {
+    const files = new Map<string, Uint8Array>();
+    diskHost(files, null);
+    await expect(exportBackup()).resolves.toBeNull();
+    expect(files.size).toBe(0);
+  });
+
+  it('passes a failing write on unchanged', async () => {
+    installFakeHost({
+      saveDialog: async () => '/ro/backup.json',
+      writeTextFile: () => Promise.reject('Izin ditolak'),
+    });
+    await expect(exportBackup()).rejects.toBe('Izin ditolak');
+  });
+});
+
+describe('importBackup', () => {
+  it('round trip: importing the file just exported changes nothing', async () => {
+    const files = new Map<string, Uint8Array>();
+    diskHost(files);
+    await exportBackup();
+    const before = getLibrary();
+    await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 1 });
+    expect(getLibrary()).toEqual(before);
+  });
+
+  it('imports a file with a byte-order mark', async () => {
+    diskHost(fileOf(JSON.stringify({ ...local, history: [{ ...local.history[0], animeId: 'b' }] }), true));
+    await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 1 });
+    expect(getLibrary().history.map((e) => e.animeId)).toEqual(['a', 'b']);
+  });
+
+  it('drops a history entry without watchedAt and does not count it', async () => {
+    const history = [
+      { animeId: 'b', animeTitle: 'B', episodeId: 'b-1', watchedAt: 9 },
+      { animeId: 'c', animeTitle: 'C', episodeId: 'c-1' },
+    ];
+    diskHost(fileOf(JSON.stringify({ version: 1, history })));
+    await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 0 });
+    expect(getLibrary().history.map((e) => e.animeId)).toEqual(['b', 'a']);
+  });
+
+  const deep = '['.repeat(200_000) + ']'.repeat(200_000);
+  it.each([
+    ['version 2', JSON.stringify({ ...local, version: 2 })],
+    ['a top-level list', JSON.stringify([local])],
+    ['text that is not JSON', 'Sinelaya backup'],
+    ['an empty file', ''],
+    ['the record under "__proto__"', `{"__proto__": ${JSON.stringify(local)}}`],
+    ['deep nesting', deep],
+  ])('refuses %s and changes nothing', async (_, text) => {
+    diskHost(fileOf(text));
+    const before = { ...probe };
+    await expect(importBackup()).rejects.toThrow(INVALID_BACKUP);
+    expect(probe).toEqual(before);
+    expect(getLibrary()).toEqual(local);
+  });
+
+  it('sanitises deeply nested junk away and keeps the rest', async () => {
+    diskHost(fileOf(`{"version": 1, "history": ${deep}, "favorites": [${deep}], "readChapterIds": ["r"]}`));
+    await expect(importBackup()).resolves.toEqual({ history: 0, favorites: 0 });
+    expect(getLibrary()).toEqual({ ...local, readChapterIds: ['r'] });
+  });
+
+  it('refuses a file that cannot be read', async () => {
+    installFakeHost({ openDialog: async () => '/gone.json', readFile: () => Promise.reject('Tidak diizinkan') });
+    await expect(importBackup()).rejects.toThrow(INVALID_BACKUP);
+  });
+
+  it('returns null and changes nothing when the dialog is cancelled', async () => {
+    diskHost(new Map(), null);
+    await expect(importBackup()).resolves.toBeNull();
+    expect(getLibrary()).toEqual(local);
+  });
+});

@@ -1,0 +1,47 @@
+import { currentHost } from '../../host';
+import { sanitizeLibrary } from '../sanitize';
+import { exportLibraryText, importLibrary } from '../store';
+import type { Library } from '../types';
+
+export const BACKUP_FILTERS = [{ name: 'Backup Sinelaya', extensions: ['json'] }];
+export const INVALID_BACKUP = 'File ini bukan backup Sinelaya yang valid.';
+
+/** What the file held after sanitising, not what the merged library holds. */
+export interface ImportCounts {
+  history: number;
+  favorites: number;
+}
+
+/** The date is the UTC one, whatever the local zone. */
+export function backupFileName(now: Date): string {
+  return `sinelaya-backup-${now.toISOString().slice(0, 10)}.json`;
+}
+
+/** The chosen path, or null when the user cancels. */
+export async function exportBackup(): Promise<string | null> {
+  const host = currentHost();
+  const path = await host.saveDialog(BACKUP_FILTERS, backupFileName(new Date()));
+  if (path === null) return null;
+  await host.writeTextFile(path, exportLibraryText());
+  return path;
+}
+
+async function readBackup(path: string): Promise<Library | null> {
+  try {
+    // The decoder drops a leading byte-order mark and replaces invalid sequences.
+    const text = new TextDecoder().decode(await currentHost().readFile(path));
+    return sanitizeLibrary(JSON.parse(text));
+  } catch {
+    return null;
+  }
+}
+
+/** Merges the picked file into the library; null when the user cancels. */
+export async function importBackup(): Promise<ImportCounts | null> {
+  const path = await currentHost().openDialog(BACKUP_FILTERS);
+  if (path === null) return null;
+  const record = await readBackup(path);
+  if (!record) throw new Error(INVALID_BACKUP);
+  importLibrary(record);
+  return { history: record.history.length, favorites: record.favorites.length };
+}

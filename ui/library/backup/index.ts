@@ -1,0 +1,2 @@
+export type { ImportCounts } from './backup';
+export { exportBackup, importBackup, INVALID_BACKUP } from './backup';

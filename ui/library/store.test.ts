@@ -1,0 +1,130 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { toggleFavorite } from './anime';
+import {
+  commitLibrary,
+  exportLibraryText,
+  getLibrary,
+  importLibrary,
+  isLibraryUnsaved,
+  loadLibrary,
+  subscribeLibrary,
+} from './store';
+import { emptyLibrary, type Library } from './types';
+
+const KEY = 'nontaru:library';
+const favorite = {
+  animeId: 'a',
+  title: 'A',
+  posterUrl: null,
+  addedAt: 1,
+  seenEpisodeCount: 3,
+  notifiedEpisodeCount: null,
+};
+const withFavorite: Library = { ...emptyLibrary(), favorites: [favorite] };
+
+beforeEach(() => {
+  localStorage.clear();
+  loadLibrary();
+});
+
+const stops: (() => void)[] = [];
+afterEach(() => {
+  stops.splice(0).forEach((stop) => stop());
+});
+
+function listen(listener: () => void) {
+  stops.push(subscribeLibrary(listener));
+}
+
+function storageRefuses() {
+  return vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+    throw new DOMException('full', 'QuotaExceededError');
+  });
+}
+
+describe('loadLibrary', () => {
+  it.each([
+    ['absent', null],
+    ['null', 'null'],
+    ['an empty list', '[]'],
+    ['version as text', '{"version":"1"}'],
+    ['not JSON', '{"version":1'],
+  ])('starts empty when the stored value is %s and leaves the text alone', (_, text) => {
+    if (text !== null) localStorage.setItem(KEY, text);
+    loadLibrary();
+    expect(getLibrary()).toEqual(emptyLibrary());
+    expect(localStorage.getItem(KEY)).toBe(text);
+  });
+
+  it('loads a stored record', () => {
+    localStorage.setItem(KEY, JSON.stringify(withFavorite));
+    loadLibrary();
+    expect(getLibrary()).toEqual(withFavorite);
+  });
+});
+
+describe('commitLibrary', () => {
+  it('stores the whole record as compact JSON and calls every listener in order', () => {
+    const calls: string[] = [];
+    const stopFirst = subscribeLibrary(() => calls.push(`first:${getLibrary().favorites.length}`));
+    listen(() => calls.push('second'));
+    commitLibrary(withFavorite);
+    stopFirst();
+    commitLibrary(emptyLibrary());
+    expect(calls).toEqual(['first:1', 'second', 'second']);
+    expect(localStorage.getItem(KEY)).toBe(JSON.stringify(emptyLibrary()));
+    expect(localStorage.getItem(KEY)).not.toContain('\n');
+  });
+
+  it('keeps a change that storage refused on screen and says it is unsaved until a later write succeeds', () => {
+    localStorage.setItem(KEY, JSON.stringify(emptyLibrary()));
+    const listener = vi.fn();
+    listen(listener);
+    const refusing = storageRefuses();
+    toggleFavorite('a', 'A', null, 3, null);
+    expect(getLibrary().favorites).toHaveLength(1);
+    expect(listener).toHaveBeenCalledTimes(1);
+    expect(isLibraryUnsaved()).toBe(true);
+    refusing.mockRestore();
+    toggleFavorite('b', 'B', null, 1, null);
+    expect(isLibraryUnsaved()).toBe(false);
+    expect(
+      JSON.parse(localStorage.getItem(KEY) ?? '').favorites.map((f: Library['favorites'][number]) => f.animeId),
+    ).toEqual(['b', 'a']);
+  });
+});
+
+describe('exportLibraryText', () => {
+  it('is the current record indented by two spaces', () => {
+    commitLibrary(withFavorite);
+    expect(exportLibraryText()).toBe(JSON.stringify(withFavorite, null, 2));
+    expect(exportLibraryText()).toMatch(/^\{\n {2}"version": 1,/);
+  });
+});
+
+describe('importLibrary', () => {
+  it('commits the merge of the current record and the imported one', () => {
+    commitLibrary(withFavorite);
+    const listener = vi.fn();
+    listen(listener);
+    importLibrary({ ...emptyLibrary(), favorites: [{ ...favorite, animeId: 'b', addedAt: 2 }], preferredQuality: 480 });
+    expect(getLibrary().favorites.map((f) => f.animeId)).toEqual(['b', 'a']);
+    expect(getLibrary().preferredQuality).toBe(480);
+    expect(JSON.parse(localStorage.getItem(KEY) ?? '')).toEqual(getLibrary());
+    expect(listener).toHaveBeenCalledTimes(1);
+  });
+
+  it('refuses a merge that storage cannot hold and leaves the library as it was', () => {
+    commitLibrary(withFavorite);
+    const before = getLibrary();
+    const listener = vi.fn();
+    listen(listener);
+    storageRefuses();
+    expect(() => importLibrary({ ...emptyLibrary(), favorites: [{ ...favorite, animeId: 'b' }] })).toThrow(
+      'Penyimpanan perangkat penuh, jadi backup ini tidak bisa digabung.',
+    );
+    expect(getLibrary()).toBe(before);
+    expect(listener).not.toHaveBeenCalled();
+    expect(isLibraryUnsaved()).toBe(false);
+  });
+});

@@ -1,0 +1,70 @@
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import type { UpdateInfo } from '../../host/backend';
+import { installFakeHost } from '../testing/fake-host';
+import { UpdateBanner } from './UpdateBanner';
+
+afterEach(cleanup);
+
+function showBanner(checkUpdate: () => Promise<UpdateInfo | null>, install = () => Promise.resolve()) {
+  const host = installFakeHost({ checkUpdate: vi.fn(checkUpdate), downloadAndInstallUpdate: vi.fn(install) });
+  const client = new QueryClient();
+  render(
+    <QueryClientProvider client={client}>
+      <UpdateBanner />
+    </QueryClientProvider>,
+  );
+  return { host, client };
+}
+
+const offer = () => Promise.resolve({ version: '0.5.0', notes: null, date: null });
+
+describe('UpdateBanner', () => {
+  it('announces an offer with its install button', async () => {
+    showBanner(offer);
+    expect((await screen.findByRole('status')).textContent).toContain('Sinelaya 0.5.0 sudah tersedia.');
+    expect(screen.getByRole('button', { name: 'Perbarui' })).toBeTruthy();
+  });
+
+  it.each([
+    ['no newer version', () => Promise.resolve(null)],
+    ['a failed check', () => Promise.reject('offline')],
+  ])('stays hidden for %s, checked once without retry', async (_, check) => {
+    const { host, client } = showBanner(check);
+    await waitFor(() => expect(client.getQueryState(['app-update'])?.fetchStatus).toBe('idle'));
+    expect(host.checkUpdate).toHaveBeenCalledTimes(1);
+    expect(screen.queryByRole('status')).toBeNull();
+  });
+
+  it('is not checked again when the cache is invalidated', async () => {
+    const { host, client } = showBanner(offer);
+    await screen.findByRole('status');
+    await act(() => client.invalidateQueries());
+    expect(host.checkUpdate).toHaveBeenCalledTimes(1);
+  });
+
+  it('shows a failed installation beside the usable button and clears it on the next press', async () => {
+    let fail: (reason: string) => void = () => {};
+    showBanner(offer, () => new Promise((_, reject) => (fail = reject)));
+    fireEvent.click(await screen.findByRole('button', { name: 'Perbarui' }));
+    const busy = screen.getByRole('button', { name: 'Memasang…' }) as HTMLButtonElement;
+    expect(busy.disabled).toBe(true);
+    await act(async () => fail('download failed'));
+    expect(screen.getByRole('alert').textContent).toBe('Gagal memperbarui. Coba lagi.');
+    const again = screen.getByRole('button', { name: 'Perbarui' }) as HTMLButtonElement;
+    expect(again.disabled).toBe(false);
+    fireEvent.click(again);
+    expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('stays dismissed after "Nanti" even when drawn again', async () => {
+    showBanner(offer);
+    fireEvent.click(await screen.findByRole('button', { name: 'Nanti' }));
+    expect(screen.queryByRole('status')).toBeNull();
+    cleanup();
+    const { client } = showBanner(offer);
+    await waitFor(() => expect(client.getQueryState(['app-update'])?.status).toBe('success'));
+    expect(screen.queryByRole('status')).toBeNull();
+  });
+});

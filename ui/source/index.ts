@@ -1,0 +1,9 @@
+export { ApiError } from './api-error';
+export { SOURCE_TIMEOUT_MS, SOURCE_USER_AGENT, fetchHtml, fetchJson, postForm, sourceFetch } from './fetch';
+export type { SourceFetchOptions } from './fetch';
+export { readFiledonVideo } from './filedon';
+export { member } from './json';
+export { DEFAULT_SOURCE_BASES, SOURCE_KEYS, animeAjaxUrl, donateUrl, refreshSources, sourceBase } from './registry';
+export type { SourceKey } from './registry';
+export { FILEDON_HOST_SUFFIX, KITSU_API_BASE, SOURCES_FILE_URL } from './settings';
+export { absoluteUrl, httpsOrigin, isFiledonUrl } from './urls';
