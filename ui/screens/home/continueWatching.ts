@@ -1,4 +1,4 @@
-import type { HistoryEntry, ProgressEntry } from '../../library/types';
+import type { HistoryEntry, ProgressEntry } from '../../library';
 import { episodeNumberOf } from '../shell/text';
 
 export interface EpisodeLink {

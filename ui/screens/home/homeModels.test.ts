@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { HistoryEntry } from '../../library/types';
+import type { HistoryEntry } from '../../library';
 import { continueCardModel } from './continueWatching';
 import { scoreValue, topScored } from './ranking';
 

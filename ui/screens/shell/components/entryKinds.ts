@@ -1,4 +1,4 @@
-import { markChaptersRead, markEpisodesWatched } from '../../../library/operations';
+import { markChaptersRead, markEpisodesWatched } from '../../../library';
 import { chapterLabelOf, chapterNumberOf, episodeLabelOf, episodeNumberOf } from '../text';
 
 export interface EntryKind {
