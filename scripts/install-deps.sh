@@ -7,11 +7,11 @@ cd "$(dirname "$0")/.."
 packages=(
   # build
   cmake ninja-build g++ pkg-config make
-  libwebkit2gtk-4.1-dev libgtk-3-dev libcurl4-openssl-dev libnotify-dev libsodium-dev libbrotli-dev
+  libwebkit2gtk-4.1-dev libgtk-3-dev libcurl4-openssl-dev libnotify-dev libsodium-dev libbrotli-dev nlohmann-json3-dev
   nodejs npm
   # tests and tooling
   libgtest-dev clang-format clang-14 libclang-rt-14-dev
-  xvfb xauth dbus dbus-x11 dunst libnotify-bin webkit2gtk-driver chromium minisign openssl xdotool x11-utils
+  xvfb xauth dbus dbus-x11 dunst libnotify-bin webkit2gtk-driver chromium minisign openssl xdotool x11-utils python3
 )
 
 missing=()

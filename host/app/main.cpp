@@ -1,4 +1,5 @@
 #include <gtk/gtk.h>
+#include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdlib>
@@ -7,13 +8,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/host_services.hpp"
 #include "assets/asset_table.hpp"
 #include "build_config.hpp"
 #include "gtk/app_scheme.hpp"
 #include "gtk/automation.hpp"
+#include "gtk/bridge_view.hpp"
 #include "gtk/handles.hpp"
 #include "gtk/main_window.hpp"
+#include "gtk/navigation_guard.hpp"
 #include "platform/data_dir.hpp"
+#include "platform/extra_trust.hpp"
 #include "platform/launch_key.hpp"
 
 namespace {
@@ -45,7 +50,11 @@ int main(int argc, char** argv) {
 
   if (!gtk_init_check(&argc, &argv)) fatal("cannot open the display");
 
+  bool restart = false;
   try {
+    snl::services::HttpClientSettings http_settings;
+    http_settings.extra_ca_file = snl::platform::extra_ca_file();
+    snl::app::HostServices services(launch_key, http_settings);
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
     auto context = make_context();
     snl::gtk::register_app_scheme(context.get(), assets);
@@ -56,12 +65,22 @@ int main(int argc, char** argv) {
     snl::gtk::WindowRecord record;
     record.title = snl::config::kProductName;
     snl::gtk::MainWindow window(record, context.get(), content.get(), automated);
+    const snl::gtk::NavigationGuard guard(window.view());
+    const snl::gtk::BridgeView bridge(content.get(), window.view(), window.label(), launch_key,
+                                      services.dispatcher());
+    services.set_dialog_parent(window.window());
     snl::gtk::attach_automation(context.get(), window.view());
     window.show_and_load(snl::gtk::kAppStartUrl);
 
     gtk_main();
+    restart = services.restart_requested();
   } catch (const std::exception& error) {
     fatal(std::string("start-up failed: ") + error.what());
+  }
+  if (restart) {
+    // The window and web view are gone by now; start afresh as the same program.
+    execv("/proc/self/exe", argv);
+    fatal("restart failed");
   }
   return EXIT_SUCCESS;
 }

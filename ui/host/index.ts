@@ -1,6 +1,9 @@
-import type { HostBackend } from './backend';
+import type { FileFilter, HostBackend, HostRequestInit, PermissionAnswer, UpdateInfo } from './backend';
+import { bridgeAvailable, callBridge } from './bridge';
+import { createBridgeBackend } from './bridge-backend';
+import { installPageNotification } from './page-notification';
 
-export type { HostBackend, HostRequestInit } from './backend';
+export type { FileFilter, HostBackend, HostRequestInit, PermissionAnswer, UpdateInfo } from './backend';
 
 let installed: HostBackend | null = null;
 
@@ -10,6 +13,44 @@ export function installHostBackend(backend: HostBackend): void {
 }
 
 export function currentHost(): HostBackend {
+  if (!installed && bridgeAvailable()) installed = createBridgeBackend(callBridge);
   if (!installed) throw new Error('Host belum siap.');
   return installed;
 }
+
+/** Runs one of the host's own commands (`save_watchlist`, `show_notification`). */
+export function invoke(command: string, args: Record<string, unknown> = {}): Promise<unknown> {
+  return currentHost().invoke(command, args);
+}
+
+/** Shows a desktop notification through the host command the release watcher uses. */
+export async function showNotification(title: string, body: string, path: string | null = null): Promise<void> {
+  await invoke('show_notification', { title, body, path });
+}
+
+/** Stores the watch-list text for a watcher outside the interface. */
+export async function saveWatchlist(json: string): Promise<void> {
+  await invoke('save_watchlist', { json });
+}
+
+/** HTTP through the host (https only), free of the web view's cross-origin rules. */
+export function hostFetch(url: string, init?: HostRequestInit): Promise<Response> {
+  return currentHost().fetch(url, init);
+}
+
+export const notificationPermission = (): Promise<PermissionAnswer> => currentHost().notificationPermission();
+export const requestNotificationPermission = (): Promise<PermissionAnswer> =>
+  currentHost().requestNotificationPermission();
+export const openDialog = (filters: FileFilter[]): Promise<string | null> => currentHost().openDialog(filters);
+export const saveDialog = (filters: FileFilter[], defaultName: string): Promise<string | null> =>
+  currentHost().saveDialog(filters, defaultName);
+export const readFile = (path: string): Promise<Uint8Array> => currentHost().readFile(path);
+export const readTextFile = async (path: string): Promise<string> => new TextDecoder().decode(await readFile(path));
+export const writeTextFile = (path: string, text: string): Promise<void> => currentHost().writeTextFile(path, text);
+export const openUrl = (url: string): Promise<void> => currentHost().openUrl(url);
+export const checkUpdate = (): Promise<UpdateInfo | null> => currentHost().checkUpdate();
+export const downloadAndInstallUpdate = (): Promise<void> => currentHost().downloadAndInstallUpdate();
+export const relaunch = (): Promise<void> => currentHost().relaunch();
+
+// Inside the app window the page gets the host-backed `Notification` as soon as this module loads.
+if (bridgeAvailable()) installPageNotification(globalThis, currentHost);

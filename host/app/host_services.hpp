@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <memory>
+#include <string>
+
+#include "bridge/dispatcher.hpp"
+#include "grant/grant.hpp"
+#include "grant/picked_paths.hpp"
+#include "services/http_client.hpp"
+#include "services/notifier.hpp"
+
+namespace snl::app {
+
+// Everything the page can ask of the host, and the routes that reach it.
+class HostServices {
+ public:
+  HostServices(const std::string& launch_key, services::HttpClientSettings http_settings);
+
+  const bridge::Dispatcher& dispatcher() const { return dispatcher_; }
+  // Dialogs are modal to this window once it exists.
+  void set_dialog_parent(GtkWindow* parent) { dialog_parent_ = parent; }
+  // Set by the page's restart call; the caller re-executes us after the main loop ends.
+  bool restart_requested() const { return restart_requested_; }
+
+ private:
+  void add_host_commands();
+  void add_notifications();
+  void add_url_opener();
+  void add_http_client();
+  void add_dialogs();
+  void add_file_system();
+  void add_process();
+
+  services::Notifier notifier_;
+  services::HttpClient http_;
+  grant::PickedPaths picked_;
+  grant::Grant grant_;
+  bridge::Dispatcher dispatcher_;
+  GtkWindow* dialog_parent_ = nullptr;
+  bool restart_requested_ = false;
+};
+
+}  // namespace snl::app

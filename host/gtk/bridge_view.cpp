@@ -1,0 +1,99 @@
+#include "gtk/bridge_view.hpp"
+
+#include <stdexcept>
+
+namespace snl::gtk {
+namespace {
+
+constexpr const char* kWorld = "snl-bridge";
+constexpr const char* kHandler = "snl";
+
+// Accepts only messages the top document posts to itself; anything a frame posts has another source.
+constexpr const char* kRelayTemplate = R"JS((() => {
+  const key = "@KEY@";
+  const handler = window.webkit.messageHandlers.snl;
+  const origin = location.origin;
+  const answer = (message) => window.postMessage(JSON.stringify(message), origin);
+  window.addEventListener('message', (event) => {
+    if (event.source !== window || event.origin !== origin || typeof event.data !== 'string') return;
+    let message;
+    try {
+      message = JSON.parse(event.data);
+    } catch {
+      return;
+    }
+    if (message === null || message.snlBridge !== 'request' || typeof message.id !== 'number') return;
+    const id = message.id;
+    handler.postMessage(JSON.stringify({ key, command: message.command, args: message.args })).then(
+      (value) => answer({ snlBridge: 'reply', id, ok: true, value }),
+      (error) => answer({ snlBridge: 'reply', id, ok: false, error: String(error && error.message) }),
+    );
+  });
+})();)JS";
+
+std::string relay_script(const std::string& launch_key) {
+  if (launch_key.find_first_not_of("0123456789abcdef") != std::string::npos)
+    throw std::invalid_argument("launch key must be hex");
+  std::string script(kRelayTemplate);
+  script.replace(script.find("@KEY@"), 5, launch_key);
+  return script;
+}
+
+struct ReplyUnref {
+  void operator()(WebKitScriptMessageReply* reply) const noexcept {
+    webkit_script_message_reply_unref(reply);
+  }
+};
+
+}  // namespace
+
+BridgeView::BridgeView(WebKitUserContentManager* content, WebKitWebView* view, std::string window_label,
+                       const std::string& launch_key, const bridge::Dispatcher& dispatcher)
+    : content_(content), view_(view), window_label_(std::move(window_label)), dispatcher_(dispatcher) {
+  const auto source = relay_script(launch_key);
+  WebKitUserScript* script =
+      webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kWorld, nullptr, nullptr);
+  relay_ = script;
+  webkit_user_content_manager_add_script(content_, relay_);
+  message_ = SignalConnection(content_, g_signal_connect(content_, "script-message-with-reply-received::snl",
+                                                         G_CALLBACK(&BridgeView::on_message), this));
+  if (!webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandler, kWorld))
+    throw std::runtime_error("cannot register the bridge handler");
+}
+
+BridgeView::~BridgeView() {
+  message_.reset();
+  webkit_user_content_manager_unregister_script_message_handler_in_world(content_, kHandler, kWorld);
+  webkit_user_content_manager_remove_script(content_, relay_);
+  webkit_user_script_unref(relay_);
+}
+
+gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                gpointer data) {
+  auto& self = *static_cast<BridgeView*>(data);
+  std::string text;
+  if (jsc_value_is_string(value)) {
+    GCharPtr raw(jsc_value_to_string(value));
+    text = raw.get();
+  }
+  const char* uri = webkit_web_view_get_uri(self.view_);
+  const grant::Caller caller{self.window_label_, uri != nullptr ? uri : ""};
+  webkit_script_message_reply_ref(reply);
+  std::shared_ptr<WebKitScriptMessageReply> held(reply, ReplyUnref());
+  auto context = GObjectPtr<JSCContext>(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
+  std::shared_ptr<JSCContext> held_context(context.release(), GObjectUnref());
+  self.dispatcher_.dispatch(text, caller, [held, held_context](bridge::Outcome outcome) {
+    if (!outcome.ok) {
+      webkit_script_message_reply_return_error_message(held.get(), outcome.error.c_str());
+      return;
+    }
+    // Data only: the answer is JSON text the page parses, never script the page runs.
+    const auto json = outcome.value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    auto answer = adopt(jsc_value_new_string(held_context.get(), json.c_str()));
+    webkit_script_message_reply_return_value(held.get(), answer.get());
+  });
+  return TRUE;
+}
+
+}  // namespace snl::gtk

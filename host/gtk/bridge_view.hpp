@@ -1,0 +1,35 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "bridge/dispatcher.hpp"
+#include "gtk/handles.hpp"
+
+namespace snl::gtk {
+
+// Connects the window's page to the dispatcher. The handler lives in a script world of its own,
+// invisible to every frame's page scripts; a relay injected into the top frame only forwards the
+// top document's own messages, adding the launch key, which no page-visible global ever holds.
+class BridgeView {
+ public:
+  BridgeView(WebKitUserContentManager* content, WebKitWebView* view, std::string window_label,
+             const std::string& launch_key, const bridge::Dispatcher& dispatcher);
+  BridgeView(const BridgeView&) = delete;
+  BridgeView& operator=(const BridgeView&) = delete;
+  ~BridgeView();
+
+ private:
+  static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                             gpointer self);
+
+  WebKitUserContentManager* content_;
+  WebKitWebView* view_;
+  WebKitUserScript* relay_ = nullptr;
+  std::string window_label_;
+  const bridge::Dispatcher& dispatcher_;
+  SignalConnection message_;
+};
+
+}  // namespace snl::gtk

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace snl::services {
+
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  HeaderList headers;
+  std::optional<std::string> body;
+};
+
+struct HttpHead {
+  long status = 0;
+  HeaderList headers;
+  std::string final_url;
+};
+
+// A failure's plain text.
+struct HttpFailure {
+  std::string text;
+};
+
+// One piece of the body; `done` marks the end (with no bytes).
+struct BodyChunk {
+  std::string bytes;
+  bool done = false;
+};
+
+using HeadCallback = std::function<void(std::variant<HttpHead, HttpFailure>)>;
+using ChunkCallback = std::function<void(std::variant<BodyChunk, HttpFailure>)>;
+
+struct HttpClientSettings {
+  // Trusted besides the system's store; only test builds ever set it.
+  std::optional<std::string> extra_ca_file;
+  std::size_t max_body_bytes = std::size_t{64} << 20;
+  // The transfer pauses while this much is waiting for the page to read it.
+  std::size_t buffer_bytes = std::size_t{1} << 20;
+};
+
+// HTTPS exchanges driven by one background thread; every callback runs on the main loop's thread.
+// Every redirect hop must be https as well. The page pulls the body chunk by chunk.
+class HttpClient {
+ public:
+  explicit HttpClient(HttpClientSettings settings);
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+  ~HttpClient();
+
+  // Starts the exchange and names it.
+  std::uint64_t send(HttpRequest request);
+  // Hands over the final head (after any redirects) or the failure, once known.
+  void head(std::uint64_t id, HeadCallback on_head);
+  // Hands over the next piece of the body once there is one; only after the head.
+  void read(std::uint64_t id, ChunkCallback on_chunk);
+  // Stops the exchange wherever it is; a pending head or read fails as cancelled.
+  void cancel(std::uint64_t id);
+
+  struct Shared;
+
+ private:
+  void run_transfers();
+
+  std::shared_ptr<Shared> shared_;
+  std::thread worker_;
+};
+
+}  // namespace snl::services

@@ -1,0 +1,207 @@
+#include "services/http_client.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "tests/support/https_standin.hpp"
+#include "tests/support/main_loop.hpp"
+
+namespace {
+
+using snl::services::BodyChunk;
+using snl::services::HttpClient;
+using snl::services::HttpClientSettings;
+using snl::services::HttpFailure;
+using snl::services::HttpHead;
+using snl::services::HttpRequest;
+using snl::testing::run_until;
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = new snl::testing::HttpsStandIn(); }
+  static void TearDownTestSuite() { delete server_; }
+
+  static HttpClientSettings trusting(std::size_t max_body = std::size_t{64} << 20) {
+    HttpClientSettings settings;
+    settings.extra_ca_file = server_->ca_file();
+    settings.max_body_bytes = max_body;
+    return settings;
+  }
+
+  static std::variant<HttpHead, HttpFailure> head_of(HttpClient& client, std::uint64_t id) {
+    std::optional<std::variant<HttpHead, HttpFailure>> result;
+    client.head(id, [&](auto answer) { result = std::move(answer); });
+    EXPECT_TRUE(run_until([&] { return result.has_value(); }));
+    return *result;
+  }
+
+  static std::variant<BodyChunk, HttpFailure> next_chunk(HttpClient& client, std::uint64_t id) {
+    std::optional<std::variant<BodyChunk, HttpFailure>> result;
+    client.read(id, [&](auto answer) { result = std::move(answer); });
+    EXPECT_TRUE(run_until([&] { return result.has_value(); }));
+    return *result;
+  }
+
+  struct Body {
+    std::string bytes;
+    int chunks = 0;
+    std::optional<std::string> failure;
+  };
+  static Body read_all(HttpClient& client, std::uint64_t id) {
+    Body body;
+    for (;;) {
+      auto chunk = next_chunk(client, id);
+      if (auto* failure = std::get_if<HttpFailure>(&chunk)) {
+        body.failure = failure->text;
+        return body;
+      }
+      auto& piece = std::get<BodyChunk>(chunk);
+      if (piece.done) return body;
+      body.bytes += piece.bytes;
+      ++body.chunks;
+    }
+  }
+
+  static HttpRequest get(const std::string& path) {
+    HttpRequest request;
+    request.url = server_->url(path);
+    return request;
+  }
+
+  static std::string header(const HttpHead& head, const std::string& name) {
+    for (const auto& [key, value] : head.headers)
+      if (key == name) return value;
+    return {};
+  }
+
+  static snl::testing::HttpsStandIn* server_;
+};
+
+snl::testing::HttpsStandIn* HttpClientTest::server_ = nullptr;
+
+TEST_F(HttpClientTest, AnswersStatusHeadersFinalAddressAndBody) {
+  HttpClient client(trusting());
+  const auto id = client.send(get("/hello"));
+  const auto head = std::get<HttpHead>(head_of(client, id));
+  EXPECT_EQ(head.status, 200);
+  EXPECT_EQ(header(head, "x-stand-in"), "yes");
+  EXPECT_EQ(head.final_url, server_->url("/hello"));
+  EXPECT_EQ(read_all(client, id).bytes, "hello");
+}
+
+TEST_F(HttpClientTest, FollowsAnHttpsRedirectAndReportsWhereItEnded) {
+  HttpClient client(trusting());
+  const auto id = client.send(get("/to-hello"));
+  const auto head = std::get<HttpHead>(head_of(client, id));
+  EXPECT_EQ(head.status, 200);
+  EXPECT_EQ(head.final_url, server_->url("/hello"));
+}
+
+TEST_F(HttpClientTest, RefusesARedirectToPlainHttp) {
+  HttpClient client(trusting());
+  const auto head = head_of(client, client.send(get("/to-http")));
+  ASSERT_TRUE(std::holds_alternative<HttpFailure>(head));
+  EXPECT_NE(std::get<HttpFailure>(head).text.find("non-https"), std::string::npos);
+}
+
+TEST_F(HttpClientTest, ANotFoundAnswerIsAnAnswerNotAFailure) {
+  HttpClient client(trusting());
+  const auto id = client.send(get("/nothing-here"));
+  EXPECT_EQ(std::get<HttpHead>(head_of(client, id)).status, 404);
+  EXPECT_EQ(read_all(client, id).bytes, "not here");
+}
+
+TEST_F(HttpClientTest, StreamsAMultiMegabyteBodyInPiecesIntact) {
+  HttpClient client(trusting());
+  constexpr std::size_t size = 6u << 20;
+  const auto id = client.send(get("/big?bytes=" + std::to_string(size)));
+  ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
+  const auto body = read_all(client, id);
+  ASSERT_FALSE(body.failure);
+  ASSERT_EQ(body.bytes.size(), size);
+  EXPECT_GT(body.chunks, 1);
+  for (std::size_t i = 0; i < size; i += 4099)
+    ASSERT_EQ(static_cast<unsigned char>(body.bytes[i]), i % 256) << i;
+}
+
+TEST_F(HttpClientTest, FailsCleanlyWhenTheBodyExceedsTheCap) {
+  HttpClient client(trusting(std::size_t{1} << 20));
+  const auto id = client.send(get("/big?bytes=" + std::to_string(3u << 20)));
+  ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
+  const auto body = read_all(client, id);
+  ASSERT_TRUE(body.failure);
+  EXPECT_NE(body.failure->find("larger than 1 MiB"), std::string::npos);
+  EXPECT_LE(body.bytes.size(), std::size_t{1} << 20);
+}
+
+TEST_F(HttpClientTest, CancellingWhileTheBodyStreamsFailsThePendingReadAndForgetsTheExchange) {
+  HttpClient client(trusting());
+  const auto id = client.send(get("/stall-body"));
+  ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
+  ASSERT_TRUE(std::holds_alternative<BodyChunk>(next_chunk(client, id)));
+
+  std::optional<std::variant<BodyChunk, HttpFailure>> pending;
+  client.read(id, [&](auto answer) { pending = std::move(answer); });
+  client.cancel(id);
+  ASSERT_TRUE(run_until([&] { return pending.has_value(); }));
+  EXPECT_EQ(std::get<HttpFailure>(*pending).text, "request cancelled");
+  EXPECT_TRUE(std::holds_alternative<HttpFailure>(next_chunk(client, id)));
+}
+
+TEST_F(HttpClientTest, CancellingBeforeTheHeadFailsTheWaitingCall) {
+  HttpClient client(trusting());
+  const auto id = client.send(get("/slow-head?seconds=10"));
+  std::optional<std::variant<HttpHead, HttpFailure>> head;
+  client.head(id, [&](auto answer) { head = std::move(answer); });
+  client.cancel(id);
+  ASSERT_TRUE(run_until([&] { return head.has_value(); }, std::chrono::seconds(2)));
+  EXPECT_EQ(std::get<HttpFailure>(*head).text, "request cancelled");
+}
+
+TEST_F(HttpClientTest, ASlowHeadDoesNotHoldUpTheMainLoop) {
+  HttpClient client(trusting());
+  const auto id = client.send(get("/slow-head?seconds=1.5"));
+  int ticks = 0;
+  const guint ticker = g_timeout_add(
+      50,
+      [](gpointer count) -> gboolean {
+        ++*static_cast<int*>(count);
+        return G_SOURCE_CONTINUE;
+      },
+      &ticks);
+  const auto head = head_of(client, id);
+  g_source_remove(ticker);
+  EXPECT_EQ(std::get<HttpHead>(head).status, 200);
+  EXPECT_GE(ticks, 10);
+  EXPECT_EQ(read_all(client, id).bytes, "late");
+}
+
+TEST_F(HttpClientTest, SendsMethodBodyAndTheHeadersAPageCannotSet) {
+  HttpClient client(trusting());
+  HttpRequest request = get("/echo");
+  request.method = "POST";
+  request.body = "a=1&b=dua";
+  request.headers = {{"User-Agent", "Sinelaya Test"},
+                     {"Origin", "https://anime.example"},
+                     {"Referer", "https://anime.example/episode/1/"},
+                     {"Content-Type", "application/x-www-form-urlencoded; charset=UTF-8"}};
+  const auto id = client.send(request);
+  ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
+  const auto echoed = nlohmann::json::parse(read_all(client, id).bytes);
+  EXPECT_EQ(echoed["body"], "a=1&b=dua");
+  EXPECT_EQ(echoed["headers"]["User-Agent"], "Sinelaya Test");
+  EXPECT_EQ(echoed["headers"]["Origin"], "https://anime.example");
+  EXPECT_EQ(echoed["headers"]["Referer"], "https://anime.example/episode/1/");
+}
+
+TEST_F(HttpClientTest, DoesNotTrustAServerOutsideTheTrustedStore) {
+  HttpClient client(HttpClientSettings{});
+  const auto head = head_of(client, client.send(get("/hello")));
+  EXPECT_TRUE(std::holds_alternative<HttpFailure>(head));
+}
+
+}  // namespace

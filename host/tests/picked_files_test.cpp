@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "grant/picked_paths.hpp"
+#include "services/text_files.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using snl::grant::PickedPaths;
+
+std::string content_of(const fs::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class PickedFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(folder_.path() / "backups");
+    std::ofstream(picked_) << "cadangan";
+    std::ofstream(secret_) << "rahasia";
+    paths_.remember(picked_);
+  }
+  snl::testing::TempDir folder_;
+  fs::path picked_ = folder_.path() / "backups" / "cadangan.json";
+  fs::path secret_ = folder_.path() / "secret.txt";
+  PickedPaths paths_;
+};
+
+TEST_F(PickedFiles, APickedPathCanBeReadAndWritten) {
+  const auto location = paths_.resolve(picked_.string());
+  ASSERT_TRUE(location);
+  EXPECT_EQ(snl::services::read_whole_file(*location), "cadangan");
+  snl::services::write_whole_text_file(*location, "baru");
+  EXPECT_EQ(content_of(picked_), "baru");
+}
+
+TEST_F(PickedFiles, OnlyTheExactPickedTextMatches) {
+  const auto base = folder_.path().string();
+  for (const auto& other : {base + "/backups/../backups/cadangan.json", base + "/backups/./cadangan.json",
+                            base + "//backups/cadangan.json", base + "/backups/cadangan.json/",
+                            std::string("backups/cadangan.json"), secret_.string(), std::string()}) {
+    EXPECT_FALSE(paths_.resolve(other)) << other;
+  }
+}
+
+TEST_F(PickedFiles, ASymbolicLinkToAPickedFileIsNotThePickedFile) {
+  const auto link = folder_.path() / "link.json";
+  fs::create_symlink(picked_, link);
+  EXPECT_FALSE(paths_.resolve(link.string()));
+}
+
+TEST_F(PickedFiles, AFileSwappedForALinkAfterThePickIsRefused) {
+  const auto location = *paths_.resolve(picked_.string());
+  fs::remove(picked_);
+  fs::create_symlink(secret_, picked_);
+  EXPECT_THROW(snl::services::read_whole_file(location), std::runtime_error);
+  EXPECT_THROW(snl::services::write_whole_text_file(location, "ditimpa"), std::runtime_error);
+  EXPECT_EQ(content_of(secret_), "rahasia");
+}
+
+TEST_F(PickedFiles, AFolderSwappedForALinkAfterThePickIsRefused) {
+  const auto location = *paths_.resolve(picked_.string());
+  const auto elsewhere = folder_.path() / "elsewhere";
+  fs::create_directories(elsewhere);
+  std::ofstream(elsewhere / "cadangan.json") << "bukan ini";
+  fs::rename(folder_.path() / "backups", folder_.path() / "moved");
+  fs::create_symlink(elsewhere, folder_.path() / "backups");
+  EXPECT_THROW(snl::services::read_whole_file(location), std::runtime_error);
+}
+
+TEST_F(PickedFiles, ASavedPathThatDoesNotExistYetIsCreatedOnWrite) {
+  const auto fresh = folder_.path() / "backups" / "baru.json";
+  paths_.remember(fresh);
+  snl::services::write_whole_text_file(*paths_.resolve(fresh.string()), "{\"version\":1}");
+  EXPECT_EQ(content_of(fresh), "{\"version\":1}");
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+import { fetchHtml, sourceBase } from '../../source';
+import { widenedSearch } from '../kitsu';
+import { pageBounds } from '../otakudesu/pagination';
+import type { PagedList } from '../otakudesu/records';
+import { encodeId } from '../otakudesu/ids';
+import { parseMangaChapter, parseMangaDetail, parseMangaList } from './parsers';
+import { mangaListPath } from './paths';
+import type { ChapterPages, MangaDetail, MangaSummary } from './records';
+
+export async function fetchMangaList(
+  category: string,
+  page = 1,
+  signal?: AbortSignal,
+): Promise<PagedList<MangaSummary>> {
+  const doc = await fetchHtml(sourceBase('komikuApi') + mangaListPath(category, page), signal);
+  const { items, hasNextPage } = parseMangaList(doc, sourceBase('komiku'));
+  // The site tells only whether a next page exists, never how many there are.
+  return { items, pagination: pageBounds(page, hasNextPage ? page + 1 : null, null) };
+}
+
+/** One page of the listing host's own title search. */
+export async function searchMangaBase(text: string, signal?: AbortSignal): Promise<MangaSummary[]> {
+  const doc = await fetchHtml(`${sourceBase('komikuApi')}/?post_type=manga&s=${encodeURIComponent(text)}`, signal);
+  return parseMangaList(doc, sourceBase('komiku')).items;
+}
+
+export async function fetchMangaDetail(id: string, signal?: AbortSignal): Promise<MangaDetail> {
+  const base = sourceBase('komiku');
+  return parseMangaDetail(await fetchHtml(`${base}/manga/${encodeId(id)}/`, signal), id, base);
+}
+
+export async function fetchMangaChapter(id: string, signal?: AbortSignal): Promise<ChapterPages> {
+  const base = sourceBase('komiku');
+  return parseMangaChapter(await fetchHtml(`${base}/${encodeId(id)}/`, signal), id, base);
+}
+
+/** The listing host's search widened by the alternative titles Kitsu knows, best first. */
+export function searchManga(text: string, signal?: AbortSignal): Promise<MangaSummary[]> {
+  return widenedSearch(text, 'manga', (query) => searchMangaBase(query, signal), signal);
+}

@@ -1,0 +1,57 @@
+import { absoluteUrl } from '../../source';
+import { canonicalId } from '../otakudesu/ids';
+
+/** Text with white space runs folded to one space; null when absent or empty. */
+export function cleanText(element: Element | null | undefined): string | null {
+  const text = element?.textContent?.replace(/\s+/g, ' ').trim() ?? '';
+  return text === '' ? null : text;
+}
+
+const SLUG = /^[a-z0-9][a-z0-9-]*$/i;
+
+/** The last path segment of a link when it is a plain slug; null otherwise. */
+export function slugFromUrl(link: string | null | undefined): string | null {
+  if (!link) return null;
+  let path: string;
+  try {
+    path = new URL(link, 'https://slug.invalid/').pathname;
+  } catch {
+    return null;
+  }
+  const last = canonicalId(
+    path
+      .split('/')
+      .filter((segment) => segment !== '')
+      .pop() ?? '',
+  );
+  return SLUG.test(last) ? last : null;
+}
+
+/** A lazy image's address resolved against the site; null unless http or https. */
+export function imageUrl(image: Element | null | undefined, siteBase: string): string | null {
+  const link = image?.getAttribute('data-src') || image?.getAttribute('src');
+  return absoluteUrl(link, siteBase);
+}
+
+/** A list cover at the width the cards show. */
+export function listPosterUrl(image: Element | null | undefined, siteBase: string): string | null {
+  const url = imageUrl(image, siteBase);
+  if (url === null) return null;
+  const resized = new URL(url);
+  resized.search = '?w=300';
+  return resized.href;
+}
+
+const LETTER_OR_DIGIT = /[\p{L}\p{N}]/u;
+
+/** The value of the first info row whose label starts with `label`; null when it says nothing. */
+export function infoValue(doc: Document, label: string): string | null {
+  const wanted = label.toLowerCase();
+  for (const row of doc.querySelectorAll('.inftable tr')) {
+    const cells = row.querySelectorAll('td');
+    if (!(cells[0]?.textContent ?? '').trim().toLowerCase().startsWith(wanted)) continue;
+    const value = cleanText(cells[1]);
+    return value !== null && LETTER_OR_DIGIT.test(value) ? value : null;
+  }
+  return null;
+}

@@ -1,0 +1,40 @@
+import { queryOptions, skipToken } from '@tanstack/react-query';
+import { findFallbackEpisode } from './lookups';
+import { fetchMovieDetail, fetchMovieStreams } from './movies';
+
+const MINUTE = 60_000;
+
+/** Keys of the second source's own cache entries; its movie list shares the anime list keys. */
+export const oploverzKeys = {
+  movie: (slug: string) => ['oploverz', 'movie', slug],
+  streams: (episodeUrl: string) => ['oploverz', 'streams', episodeUrl],
+  fallback: (animeTitle: string, episodeNumber: number) => ['oploverz', animeTitle, String(episodeNumber)],
+};
+
+export const movieDetailQuery = (slug: string) =>
+  queryOptions({
+    queryKey: oploverzKeys.movie(slug),
+    queryFn: ({ signal }) => fetchMovieDetail(slug, signal),
+    staleTime: 10 * MINUTE,
+  });
+
+/** Pass null until the user starts the movie. */
+export const movieStreamsQuery = (episodeUrl: string | null) =>
+  queryOptions({
+    queryKey: oploverzKeys.streams(episodeUrl ?? ''),
+    queryFn: episodeUrl ? ({ signal }) => fetchMovieStreams(episodeUrl, signal) : skipToken,
+    staleTime: 30 * MINUTE,
+    retry: false,
+  });
+
+/** Pass nulls until the user asks for the second source. */
+export const fallbackEpisodeQuery = (animeTitle: string | null, episodeNumber: number | null) =>
+  queryOptions({
+    queryKey: oploverzKeys.fallback(animeTitle ?? '', episodeNumber ?? 0),
+    queryFn:
+      animeTitle && episodeNumber !== null
+        ? ({ signal }) => findFallbackEpisode(animeTitle, episodeNumber, signal)
+        : skipToken,
+    staleTime: 30 * MINUTE,
+    retry: false,
+  });

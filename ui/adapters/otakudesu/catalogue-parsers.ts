@@ -1,0 +1,36 @@
+import { ApiError } from '../../source';
+import { parseListBlock, toListItems, type ListMode } from './cards';
+import type { AnimeListItem, HomeLists, NamedLink, ScheduleDay } from './records';
+import { elementText, namedLinks } from './text';
+
+export const HOME_UNREADABLE_TEXT = 'Beranda sumber anime tidak bisa dibaca.';
+export const GENRES_UNREADABLE_TEXT = 'Daftar genre tidak bisa dibaca.';
+export const SCHEDULE_UNREADABLE_TEXT = 'Jadwal rilis tidak bisa dibaca.';
+
+export function parseHome(doc: Document): HomeLists {
+  const [ongoingBlock, completedBlock] = doc.querySelectorAll('.venz');
+  const ongoing = parseListBlock(ongoingBlock, 'ongoing');
+  const completed = parseListBlock(completedBlock, 'completed');
+  // Counted before dropping: cards without links are a page we can read, just an empty one.
+  if (ongoing.length === 0 && completed.length === 0) throw new ApiError(HOME_UNREADABLE_TEXT);
+  return { ongoing: toListItems(ongoing), completed: toListItems(completed) };
+}
+
+/** The first ".venz" block of a status list page. */
+export function parseStatusList(doc: Document, mode: ListMode): AnimeListItem[] {
+  return toListItems(parseListBlock(doc.querySelector('.venz'), mode));
+}
+
+export function parseGenres(doc: Document): NamedLink[] {
+  const genres = namedLinks(doc.querySelectorAll('ul.genres li a'));
+  if (genres.length === 0) throw new ApiError(GENRES_UNREADABLE_TEXT);
+  return genres;
+}
+
+export function parseSchedule(doc: Document): ScheduleDay[] {
+  const days = [...doc.querySelectorAll('.kglist321')]
+    .map((day) => ({ day: elementText(day.querySelector('h2')), anime: namedLinks(day.querySelectorAll('ul li a')) }))
+    .filter((day) => day.day !== '');
+  if (days.length === 0) throw new ApiError(SCHEDULE_UNREADABLE_TEXT);
+  return days;
+}

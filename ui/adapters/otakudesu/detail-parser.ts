@@ -1,0 +1,59 @@
+import { ApiError } from '../../source';
+import type { AnimeDetail, NamedLink } from './records';
+import { elementText, lastSegment, namedLinks, posterOf } from './text';
+
+export const ANIME_NOT_FOUND_TEXT = 'Anime tidak ditemukan.';
+
+/** "Label: value" paragraphs keyed by lower-cased label; the value keeps any further colons. */
+function readInfo(doc: Document): Map<string, string> {
+  const info = new Map<string, string>();
+  for (const paragraph of doc.querySelectorAll('.infozingle p')) {
+    const [label = '', ...rest] = (paragraph.textContent ?? '').split(':');
+    const value = rest.join(':').trim();
+    if (label.trim() !== '' && value !== '') info.set(label.trim().toLowerCase(), value);
+  }
+  return info;
+}
+
+const EPISODE_NUMBER = /Episode\s+(\d+)/;
+
+/** The list after the first "episode" header that is not the batch header. */
+function parseEpisodeList(doc: Document): NamedLink[] {
+  const header = [...doc.querySelectorAll('.smokelister')].find((candidate) => {
+    const text = (candidate.textContent ?? '').toLowerCase();
+    return text.includes('episode') && !text.includes('batch');
+  });
+  const list = header?.nextElementSibling;
+  if (!list) return [];
+  const episodes: NamedLink[] = [];
+  for (const link of list.querySelectorAll('li a')) {
+    const id = lastSegment(link.getAttribute('href'));
+    const text = elementText(link);
+    const number = EPISODE_NUMBER.exec(text)?.[1];
+    if (id) episodes.push({ id, title: number === undefined ? text : `Episode ${number}` });
+  }
+  return episodes;
+}
+
+export function parseAnimeDetail(doc: Document, id: string): AnimeDetail {
+  const info = readInfo(doc);
+  const fact = (label: string) => info.get(label) ?? null;
+  const title = fact('judul') ?? elementText(doc.querySelector('h1'));
+  if (title === '') throw new ApiError(ANIME_NOT_FOUND_TEXT, 404);
+  return {
+    id,
+    title,
+    japaneseTitle: fact('japanese'),
+    posterUrl: posterOf(doc.querySelector('.fotoanime img')) || null,
+    score: fact('skor'),
+    type: fact('tipe'),
+    status: fact('status'),
+    totalEpisodes: fact('total episode'),
+    duration: fact('durasi'),
+    aired: fact('tanggal rilis'),
+    studios: fact('studio'),
+    genres: namedLinks(doc.querySelectorAll(".infozingle a[href*='/genres/']")),
+    synopsis: [...doc.querySelectorAll('.sinopc p')].map((p) => elementText(p)).filter((text) => text !== ''),
+    episodes: parseEpisodeList(doc),
+  };
+}

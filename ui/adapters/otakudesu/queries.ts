@@ -1,0 +1,107 @@
+import { queryOptions, skipToken } from '@tanstack/react-query';
+import { fetchMovieList } from '../oploverz/movies';
+import { findRelatedTitles } from '../oploverz/lookups';
+import { fetchAnimeDetail, fetchEpisode } from './anime';
+import {
+  fetchAnimeList,
+  fetchGenrePage,
+  fetchGenres,
+  fetchHome,
+  fetchSchedule,
+  searchAnime,
+  type AnimeStatus,
+} from './catalogue';
+import type { StreamServer } from './records';
+import { resolveStream } from './stream';
+
+const MINUTE = 60_000;
+
+/** The home page's third list, "movie", comes from the second source. */
+export type AnimeListStatus = AnimeStatus | 'movie';
+
+/** Every key of the anime source's cache entries, built in one place. */
+export const animeKeys = {
+  home: () => ['home'],
+  schedule: () => ['schedule'],
+  list: (status: AnimeListStatus, page: number) => ['anime', status, String(page)],
+  search: (text: string) => ['search', text],
+  genres: () => ['genres'],
+  genrePage: (genreId: string, page: number) => ['anime', 'genre', genreId, String(page)],
+  detail: (id: string) => ['anime', 'detail', id],
+  related: (id: string) => ['anime', 'related', id],
+  episode: (id: string) => ['episode', id],
+  stream: (token: string) => ['stream', token],
+};
+
+export const homeQuery = () =>
+  queryOptions({ queryKey: animeKeys.home(), queryFn: ({ signal }) => fetchHome(signal), staleTime: 5 * MINUTE });
+
+export const scheduleQuery = () =>
+  queryOptions({
+    queryKey: animeKeys.schedule(),
+    queryFn: ({ signal }) => fetchSchedule(signal),
+    staleTime: 60 * MINUTE,
+  });
+
+export const animeListQuery = (status: AnimeListStatus, page: number) =>
+  queryOptions({
+    queryKey: animeKeys.list(status, page),
+    queryFn: ({ signal }) => (status === 'movie' ? fetchMovieList(page, signal) : fetchAnimeList(status, page, signal)),
+    staleTime: 5 * MINUTE,
+    // The previous page stays on show while the next page of the same list loads.
+    placeholderData: (previous, previousQuery) => (previousQuery?.queryKey[1] === status ? previous : undefined),
+  });
+
+export const animeSearchQuery = (text: string) =>
+  queryOptions({
+    queryKey: animeKeys.search(text),
+    queryFn: ({ signal }) => searchAnime(text, signal),
+    staleTime: 10 * MINUTE,
+    enabled: text !== '',
+  });
+
+export const genresQuery = () =>
+  queryOptions({
+    queryKey: animeKeys.genres(),
+    queryFn: ({ signal }) => fetchGenres(signal),
+    staleTime: 24 * 60 * MINUTE,
+  });
+
+export const genrePageQuery = (genreId: string, page: number) =>
+  queryOptions({
+    queryKey: animeKeys.genrePage(genreId, page),
+    queryFn: ({ signal }) => fetchGenrePage(genreId, page, signal),
+    staleTime: 10 * MINUTE,
+    placeholderData: (previous, previousQuery) => (previousQuery?.queryKey[2] === genreId ? previous : undefined),
+  });
+
+/** Shared by every page showing an anime and by the release watcher; waits while the id is absent. */
+export const animeDetailQuery = (id: string | null | undefined) =>
+  queryOptions({
+    queryKey: animeKeys.detail(id ?? ''),
+    queryFn: id ? ({ signal }) => fetchAnimeDetail(id, signal) : skipToken,
+    staleTime: 10 * MINUTE,
+  });
+
+export const relatedTitlesQuery = (id: string, title: string | null | undefined) =>
+  queryOptions({
+    queryKey: animeKeys.related(id),
+    queryFn: title ? ({ signal }) => findRelatedTitles(title, id, signal) : skipToken,
+    staleTime: 10 * MINUTE,
+  });
+
+export const episodeQuery = (id: string) =>
+  queryOptions({
+    queryKey: animeKeys.episode(id),
+    queryFn: ({ signal }) => fetchEpisode(id, signal),
+    staleTime: 30 * MINUTE,
+  });
+
+/** Runs only while a server is chosen; a failed player is the user's cue to pick another, not to retry. */
+export const streamQuery = (server: StreamServer | null) =>
+  queryOptions({
+    queryKey: animeKeys.stream(server?.token ?? ''),
+    queryFn: server ? ({ signal }) => resolveStream(server, signal) : skipToken,
+    staleTime: 30 * MINUTE,
+    retry: false,
+  });

@@ -1,0 +1,91 @@
+/** One anime (or movie of the second source) in any list. */
+export interface AnimeListItem {
+  id: string;
+  title: string;
+  posterUrl: string | null;
+  latestEpisode: number | null;
+  releaseDay: string | null;
+  latestReleaseDate: string | null;
+}
+
+/** A list page's place among its siblings, shared by every paged list. */
+export interface Pagination {
+  currentPage: number;
+  prevPage: number | null;
+  hasPrevPage: boolean;
+  nextPage: number | null;
+  hasNextPage: boolean;
+  totalPages: number | null;
+}
+
+export interface PagedList<Item> {
+  items: Item[];
+  pagination: Pagination | null;
+}
+
+/** A genre, a scheduled anime or an episode link. */
+export interface NamedLink {
+  id: string;
+  title: string;
+}
+
+export interface ScheduleDay {
+  day: string;
+  anime: NamedLink[];
+}
+
+/** Raw texts of one list card before it becomes an item. */
+export interface ListCard {
+  title: string;
+  poster: string;
+  episodes?: string;
+  animeId: string;
+  latestReleaseDate?: string;
+  releaseDay?: string;
+}
+
+export interface HomeLists {
+  ongoing: AnimeListItem[];
+  completed: AnimeListItem[];
+}
+
+export interface AnimeDetail {
+  id: string;
+  title: string;
+  japaneseTitle: string | null;
+  posterUrl: string | null;
+  score: string | null;
+  type: string | null;
+  status: string | null;
+  totalEpisodes: string | null;
+  duration: string | null;
+  aired: string | null;
+  studios: string | null;
+  genres: NamedLink[];
+  synopsis: string[];
+  /** Newest first, as the source lists them. */
+  episodes: NamedLink[];
+}
+
+/** One stream mirror; `token` holds everything needed to ask the endpoint for its player. */
+export interface StreamServer {
+  name: string;
+  quality: string;
+  token: string;
+}
+
+export interface EpisodePage {
+  id: string;
+  title: string;
+  animeId: string | null;
+  defaultStreamUrl: string | null;
+  prevEpisodeId: string | null;
+  nextEpisodeId: string | null;
+  servers: StreamServer[];
+}
+
+/** "video": a direct file for the own player; "embed": a player page for a frame. */
+export interface StreamSource {
+  kind: 'video' | 'embed';
+  url: string;
+}

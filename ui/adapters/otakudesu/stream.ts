@@ -1,0 +1,96 @@
+import {
+  ApiError,
+  absoluteUrl,
+  animeAjaxUrl,
+  fetchHtml,
+  isFiledonUrl,
+  member,
+  postForm,
+  readFiledonVideo,
+  sourceBase,
+} from '../../source';
+import { decodeBase64Text } from './base64';
+import type { StreamServer, StreamSource } from './records';
+
+export const NO_PLAYER_TEXT = 'Server ini tidak menyediakan pemutar. Coba server lain.';
+
+/** Equal-quality mirrors of these names are preferred in this order. */
+export const SERVER_NAME_ORDER = ['filedon', 'mega'];
+
+const FRAME_SOURCE = /<iframe[^>]+src="([^"]+)"/i;
+
+/** The player address inside a base64 HTML fragment; null when there is none. */
+export function decodePlayerUrl(encoded: string | null | undefined, base: string): string | null {
+  const fragment = decodeBase64Text(encoded ?? '');
+  const source = fragment === null ? undefined : FRAME_SOURCE.exec(fragment)?.[1];
+  return source === undefined ? null : absoluteUrl(source, base);
+}
+
+function qualityRank(server: StreamServer): number {
+  const digits = /^\d+/.exec(server.quality)?.[0];
+  return digits === undefined ? 0 : Number(digits);
+}
+
+function nameOrder(server: StreamServer): number {
+  const position = SERVER_NAME_ORDER.indexOf(server.name.toLowerCase());
+  return position === -1 ? SERVER_NAME_ORDER.length : position;
+}
+
+/** The nearest quality not above the preference, else the lowest above it; the best with none. */
+export function chooseServer(servers: StreamServer[], preferredQuality: number | null): StreamServer | null {
+  const distance = (server: StreamServer): number => {
+    const rank = qualityRank(server);
+    if (preferredQuality === null) return -rank;
+    return rank <= preferredQuality ? preferredQuality - rank : 100_000 + rank;
+  };
+  // Array sort is stable, so remaining ties keep page order.
+  const ordered = [...servers].sort((a, b) => distance(a) - distance(b) || nameOrder(a) - nameOrder(b));
+  return ordered[0] ?? null;
+}
+
+function formValue(value: unknown): string {
+  if (typeof value === 'string') return value;
+  if (typeof value === 'object' && value !== null) return JSON.stringify(value);
+  return String(value);
+}
+
+/** The token's members as form fields, in order, without the referrer. */
+function tokenFields(token: string): { fields: [string, string][]; referer: string } {
+  let parsed: unknown;
+  try {
+    parsed = JSON.parse(token);
+  } catch {
+    throw new ApiError(NO_PLAYER_TEXT);
+  }
+  const entries = typeof parsed === 'object' && parsed !== null ? Object.entries(parsed) : [];
+  const referer = member(parsed, 'referer');
+  return {
+    fields: entries.filter(([name]) => name !== 'referer').map(([name, value]) => [name, formValue(value)]),
+    referer: typeof referer === 'string' ? referer : '',
+  };
+}
+
+/** The direct file of a Filedon player, or null; only the caller's cancellation is passed on. */
+export async function filedonVideo(player: string, signal?: AbortSignal): Promise<string | null> {
+  try {
+    return readFiledonVideo(await fetchHtml(player, signal));
+  } catch (failure) {
+    if (signal?.aborted) throw failure;
+    return null;
+  }
+}
+
+/** A player as the app plays it: Filedon's direct file where it has one, else the page. */
+export async function playableSource(player: string, signal?: AbortSignal): Promise<StreamSource> {
+  const video = isFiledonUrl(player) ? await filedonVideo(player, signal) : null;
+  return video === null ? { kind: 'embed', url: player } : { kind: 'video', url: video };
+}
+
+export async function resolveStream(server: StreamServer, signal?: AbortSignal): Promise<StreamSource> {
+  const { fields, referer } = tokenFields(server.token);
+  const answer = await postForm(animeAjaxUrl(), fields, referer, signal);
+  const data = member(answer, 'data');
+  const player = decodePlayerUrl(typeof data === 'string' ? data : null, sourceBase('otakudesu'));
+  if (player === null) throw new ApiError(NO_PLAYER_TEXT);
+  return playableSource(player, signal);
+}

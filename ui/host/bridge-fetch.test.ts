@@ -1,0 +1,118 @@
+import { describe, expect, it } from 'vitest';
+import type { BridgeCall } from './bridge';
+import { fetchThroughBridge } from './bridge-fetch';
+
+interface ScriptedExchange {
+  status: number;
+  headers?: [string, string][];
+  url?: string;
+  chunks?: string[];
+  /** Never answers the head (a slow server). */
+  stallHead?: boolean;
+  /** Never answers reads after the given chunks (a stalled body). */
+  stallBody?: boolean;
+  failure?: string;
+}
+
+/** Speaks the host's HTTP protocol over a scripted exchange and records what the page asked. */
+function scriptedHost(exchange: ScriptedExchange) {
+  const asked: string[] = [];
+  const chunks = [...(exchange.chunks ?? [])];
+  const never = new Promise<never>(() => undefined);
+  const call: BridgeCall = async (command, args = {}) => {
+    asked.push(command);
+    switch (command) {
+      case 'http.send':
+        if (exchange.failure) throw new Error(exchange.failure);
+        return { id: 7, echo: args };
+      case 'http.head':
+        if (exchange.stallHead) return never;
+        return { id: 7, status: exchange.status, headers: exchange.headers ?? [], url: exchange.url ?? 'https://a.example/' };
+      case 'http.read': {
+        const next = chunks.shift();
+        if (next !== undefined) return { done: false, data: btoa(next) };
+        return exchange.stallBody ? never : { done: true, data: '' };
+      }
+      case 'http.cancel':
+        return null;
+      default:
+        throw new Error(`unknown command ${command}`);
+    }
+  };
+  return { call, asked };
+}
+
+function bodyOf(response: Response): ReadableStream<Uint8Array> {
+  if (!response.body) throw new Error('no body');
+  return response.body;
+}
+
+describe('fetch through the bridge', () => {
+  it('gives a standard Response with status, headers, final address and the streamed body', async () => {
+    const host = scriptedHost({
+      status: 200,
+      headers: [
+        ['content-type', 'text/html; charset=utf-8'],
+        ['x-bad', 'ŝ\u{1F600}'],
+      ],
+      url: 'https://a.example/final',
+      chunks: ['<p>satu', ' dua</p>'],
+    });
+    const response = await fetchThroughBridge(host.call, 'https://a.example/start');
+    expect(response.status).toBe(200);
+    expect(response.ok).toBe(true);
+    expect(response.headers.get('content-type')).toBe('text/html; charset=utf-8');
+    expect(response.url).toBe('https://a.example/final');
+    expect(await response.text()).toBe('<p>satu dua</p>');
+  });
+
+  it('pulls the body only as the page reads it', async () => {
+    const host = scriptedHost({ status: 200, chunks: ['a', 'b', 'c'] });
+    const response = await fetchThroughBridge(host.call, 'https://a.example/');
+    const reader = bodyOf(response).getReader();
+    expect(new TextDecoder().decode((await reader.read()).value)).toBe('a');
+    expect(host.asked.filter((command) => command === 'http.read').length).toBeLessThanOrEqual(2);
+    await reader.cancel();
+    expect(host.asked.at(-1)).toBe('http.cancel');
+  });
+
+  it('fails at once with the reason of a signal that has already fired, sending nothing', async () => {
+    const host = scriptedHost({ status: 200 });
+    const reason = new DOMException('pergi', 'AbortError');
+    await expect(fetchThroughBridge(host.call, 'https://a.example/', { signal: AbortSignal.abort(reason) })).rejects.toBe(
+      reason,
+    );
+    expect(host.asked).toEqual([]);
+  });
+
+  it('fails with the reason and cancels on the host when aborted before the head', async () => {
+    const host = scriptedHost({ status: 200, stallHead: true });
+    const controller = new AbortController();
+    const pending = fetchThroughBridge(host.call, 'https://a.example/', { signal: controller.signal });
+    await new Promise((done) => setTimeout(done, 0));
+    controller.abort();
+    await expect(pending).rejects.toBe(controller.signal.reason);
+    expect(host.asked).toContain('http.cancel');
+  });
+
+  it('fails the body stream with the reason and cancels on the host when aborted mid-body', async () => {
+    const host = scriptedHost({ status: 200, chunks: ['awal'], stallBody: true });
+    const controller = new AbortController();
+    const response = await fetchThroughBridge(host.call, 'https://a.example/', { signal: controller.signal });
+    const reader = bodyOf(response).getReader();
+    await reader.read();
+    const next = reader.read();
+    controller.abort();
+    await expect(next).rejects.toBe(controller.signal.reason);
+    expect(host.asked).toContain('http.cancel');
+  });
+
+  it('passes the host failure text on and gives a bodiless status no body', async () => {
+    await expect(
+      fetchThroughBridge(scriptedHost({ status: 0, failure: 'not allowed: only https' }).call, 'http://a.example/'),
+    ).rejects.toThrow('not allowed: only https');
+    const empty = await fetchThroughBridge(scriptedHost({ status: 204 }).call, 'https://a.example/');
+    expect(empty.status).toBe(204);
+    expect(empty.body).toBeNull();
+  });
+});

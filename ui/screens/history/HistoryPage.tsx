@@ -1,0 +1,3 @@
+export function HistoryPage() {
+  return <h1 className="page-title">Riwayat</h1>;
+}

@@ -1,0 +1,3 @@
+export function MangaBrowsePage() {
+  return <h1 className="page-title">Komik</h1>;
+}

@@ -1,0 +1,3 @@
+export function MangaDetailPage() {
+  return <h1 className="page-title">Detail komik</h1>;
+}

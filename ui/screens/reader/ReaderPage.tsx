@@ -1,0 +1,3 @@
+export function ReaderPage() {
+  return <h1 className="page-title">Baca chapter</h1>;
+}

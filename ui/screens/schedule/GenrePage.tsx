@@ -1,0 +1,3 @@
+export function GenrePage() {
+  return <h1 className="page-title">Genre</h1>;
+}

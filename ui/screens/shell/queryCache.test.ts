@@ -1,0 +1,43 @@
+import { QueryObserver } from '@tanstack/react-query';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { createQueryCache } from './queryCache';
+
+describe('the query cache defaults pages rely on', () => {
+  afterEach(() => {
+    vi.useRealTimers();
+  });
+
+  it('tries a failing query four times, 1, 2 and 4 s apart, before reporting the error', async () => {
+    vi.useFakeTimers();
+    const client = createQueryCache();
+    const tries: number[] = [];
+    const observer = new QueryObserver(client, {
+      queryKey: ['probe', 'failing'],
+      queryFn: () => {
+        tries.push(Date.now());
+        return Promise.reject(new Error('Sumber tidak merespons.'));
+      },
+    });
+    const unsubscribe = observer.subscribe(() => undefined);
+    await vi.advanceTimersByTimeAsync(10_000);
+    const gaps = tries.slice(1).map((time, index) => time - (tries[index] ?? 0));
+    expect(gaps).toEqual([1000, 2000, 4000]);
+    expect(observer.getCurrentResult().error?.message).toBe('Sumber tidak merespons.');
+    unsubscribe();
+    client.clear();
+  });
+
+  it('serves a result as stale at once and drops it 5 minutes after its last user left', async () => {
+    vi.useFakeTimers();
+    const client = createQueryCache();
+    const observer = new QueryObserver(client, { queryKey: ['probe', 'ok'], queryFn: () => Promise.resolve('data') });
+    const unsubscribe = observer.subscribe(() => undefined);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(observer.getCurrentResult()).toMatchObject({ data: 'data', isStale: true });
+    unsubscribe();
+    await vi.advanceTimersByTimeAsync(299_999);
+    expect(client.getQueryData(['probe', 'ok'])).toBe('data');
+    await vi.advanceTimersByTimeAsync(1);
+    expect(client.getQueryData(['probe', 'ok'])).toBeUndefined();
+  });
+});
