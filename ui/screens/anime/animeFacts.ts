@@ -1,4 +1,4 @@
-import type { AnimeDetail } from '../../adapters/otakudesu/records';
+import type { AnimeDetail } from '../../adapters/otakudesu';
 import type { Library } from '../../library';
 import { durationText, episodeLabelOf, statusLabel } from '../shell/text';
 

@@ -1,6 +1,6 @@
 import { useQuery } from '@tanstack/react-query';
 import { useState } from 'react';
-import { animeListQuery, genresQuery, type AnimeListStatus } from '../../adapters/otakudesu/queries';
+import { animeListQuery, genresQuery, type AnimeListStatus } from '../../adapters/otakudesu';
 import { AnimeCard } from '../shell/components/AnimeCard';
 import { GenreChips } from '../shell/components/GenreChips';
 import { PagedGrid } from '../shell/components/PagedGrid';

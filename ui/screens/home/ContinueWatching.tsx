@@ -1,8 +1,7 @@
 import { useQueries } from '@tanstack/react-query';
 import { ChevronRight, Play } from 'lucide-react';
 import { Link } from 'react-router-dom';
-import { movieSlugOf, pagePath, watchPath } from '../../adapters/otakudesu/ids';
-import { animeDetailQuery } from '../../adapters/otakudesu/queries';
+import { movieSlugOf, pagePath, watchPath, animeDetailQuery } from '../../adapters/otakudesu';
 import { useLibrary, type HistoryEntry, type ProgressEntry } from '../../library';
 import { PosterImage } from '../shell/components/PosterImage';
 import { ProgressStrip } from '../shell/components/ProgressStrip';

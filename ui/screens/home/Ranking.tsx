@@ -1,9 +1,7 @@
 import { useQueries, useQuery } from '@tanstack/react-query';
 import { Star } from 'lucide-react';
 import { Link } from 'react-router-dom';
-import { pagePath } from '../../adapters/otakudesu/ids';
-import { animeDetailQuery, homeQuery } from '../../adapters/otakudesu/queries';
-import type { AnimeListItem } from '../../adapters/otakudesu/records';
+import { pagePath, animeDetailQuery, homeQuery, type AnimeListItem } from '../../adapters/otakudesu';
 import { ErrorBox } from '../shell/components/ErrorBox';
 import { GridSkeleton } from '../shell/components/GridSkeleton';
 import { PosterImage } from '../shell/components/PosterImage';

@@ -1,6 +1,6 @@
 import { useQuery } from '@tanstack/react-query';
 import { X } from 'lucide-react';
-import { animeSearchQuery } from '../../adapters/otakudesu/queries';
+import { animeSearchQuery } from '../../adapters/otakudesu';
 import { AnimeCard } from '../shell/components/AnimeCard';
 import { ErrorBox } from '../shell/components/ErrorBox';
 import { GridSkeleton } from '../shell/components/GridSkeleton';

@@ -1,13 +1,12 @@
 import type { UseQueryResult } from '@tanstack/react-query';
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { PagedGrid, type PageNavigation, type PagedResult } from './PagedGrid';
+import type { PagedList, Pagination } from '../../../adapters/otakudesu';
+import { PagedGrid } from './PagedGrid';
 
 type Item = { id: string; title: string };
 
-function queryState(
-  partial: Partial<UseQueryResult<PagedResult<Item>, Error>>,
-): UseQueryResult<PagedResult<Item>, Error> {
+function queryState(partial: Partial<UseQueryResult<PagedList<Item>, Error>>): UseQueryResult<PagedList<Item>, Error> {
   return {
     data: undefined,
     isError: false,
@@ -15,22 +14,24 @@ function queryState(
     isFetching: false,
     refetch: vi.fn(),
     ...partial,
-  } as UseQueryResult<PagedResult<Item>, Error>;
+  } as UseQueryResult<PagedList<Item>, Error>;
 }
 
 const items = [
   { id: 'a', title: 'Alpha' },
   { id: 'b', title: 'Beta' },
 ];
-const nav = (over: Partial<PageNavigation>): PageNavigation => ({
+const nav = (over: Partial<Pagination>): Pagination => ({
   currentPage: 2,
+  prevPage: 1,
+  nextPage: 3,
   hasPrevPage: true,
   hasNextPage: true,
   totalPages: 17,
   ...over,
 });
 
-function draw(query: UseQueryResult<PagedResult<Item>, Error>, onPageChange = vi.fn()) {
+function draw(query: UseQueryResult<PagedList<Item>, Error>, onPageChange = vi.fn()) {
   render(
     <PagedGrid query={query} page={2} onPageChange={onPageChange} renderItem={(item) => <span>{item.title}</span>} />,
   );

@@ -1,24 +1,13 @@
 import type { UseQueryResult } from '@tanstack/react-query';
 import { ChevronLeft, ChevronRight, SearchX } from 'lucide-react';
 import { useEffect, useRef, type ReactNode } from 'react';
+import type { PagedList } from '../../../adapters/otakudesu';
 import { EmptyState } from './EmptyState';
 import { ErrorBox } from './ErrorBox';
 import { GridSkeleton } from './GridSkeleton';
 
-export interface PageNavigation {
-  currentPage: number;
-  hasPrevPage: boolean;
-  hasNextPage: boolean;
-  totalPages: number | null;
-}
-
-export interface PagedResult<T> {
-  items: T[];
-  pagination: PageNavigation | null;
-}
-
 interface PagedGridProps<T extends { id: string }> {
-  query: UseQueryResult<PagedResult<T>, Error>;
+  query: UseQueryResult<PagedList<T>, Error>;
   page: number;
   onPageChange: (page: number) => void;
   renderItem: (item: T) => ReactNode;

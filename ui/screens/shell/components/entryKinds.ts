@@ -1,3 +1,4 @@
+import { encodeId, watchPath } from '../../../adapters/otakudesu';
 import { markChaptersRead, markEpisodesWatched } from '../../../library';
 import { chapterLabelOf, chapterNumberOf, episodeLabelOf, episodeNumberOf } from '../text';
 
@@ -16,7 +17,7 @@ export const ENTRY_KINDS: Readonly<Record<EntryKindName, EntryKind>> = {
   episode: {
     unit: 'episode',
     done: 'ditonton',
-    href: (id) => `/watch/${encodeURIComponent(id)}`,
+    href: watchPath,
     numberOf: episodeNumberOf,
     labelOf: episodeLabelOf,
     mark: markEpisodesWatched,
@@ -24,7 +25,7 @@ export const ENTRY_KINDS: Readonly<Record<EntryKindName, EntryKind>> = {
   chapter: {
     unit: 'chapter',
     done: 'dibaca',
-    href: (id) => `/read/${encodeURIComponent(id)}`,
+    href: (id) => `/read/${encodeId(id)}`,
     numberOf: chapterNumberOf,
     labelOf: chapterLabelOf,
     mark: markChaptersRead,
