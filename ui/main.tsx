@@ -6,6 +6,7 @@ import './screens/shell/theme.css';
 // Loaded first of all so the page has the host-backed Notification before any screen asks for it.
 import './host';
 import { loadLibrary, UnsavedLibraryAlert } from './library';
+import { NewReleaseBadge, ReleaseWatcher } from './library/release';
 import { UpdateBanner } from './library/update';
 import { App } from './screens/shell/App';
 import type { ShellSlots } from './screens/shell/Shell';
@@ -23,6 +24,8 @@ const slots: ShellSlots = {
       <UpdateBanner />
     </>
   ),
+  favoritesBadge: <NewReleaseBadge />,
+  services: <ReleaseWatcher />,
 };
 
 loadLibrary();

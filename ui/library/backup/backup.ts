@@ -1,4 +1,4 @@
-import { currentHost } from '../../host';
+import { openDialog, readFile, saveDialog, writeTextFile } from '../../host';
 import { sanitizeLibrary } from '../sanitize';
 import { exportLibraryText, importLibrary } from '../store';
 import type { Library } from '../types';
@@ -19,17 +19,16 @@ export function backupFileName(now: Date): string {
 
 /** The chosen path, or null when the user cancels. */
 export async function exportBackup(): Promise<string | null> {
-  const host = currentHost();
-  const path = await host.saveDialog(BACKUP_FILTERS, backupFileName(new Date()));
+  const path = await saveDialog(BACKUP_FILTERS, backupFileName(new Date()));
   if (path === null) return null;
-  await host.writeTextFile(path, exportLibraryText());
+  await writeTextFile(path, exportLibraryText());
   return path;
 }
 
 async function readBackup(path: string): Promise<Library | null> {
   try {
     // The decoder drops a leading byte-order mark and replaces invalid sequences.
-    const text = new TextDecoder().decode(await currentHost().readFile(path));
+    const text = new TextDecoder().decode(await readFile(path));
     return sanitizeLibrary(JSON.parse(text));
   } catch {
     return null;
@@ -38,7 +37,7 @@ async function readBackup(path: string): Promise<Library | null> {
 
 /** Merges the picked file into the library; null when the user cancels. */
 export async function importBackup(): Promise<ImportCounts | null> {
-  const path = await currentHost().openDialog(BACKUP_FILTERS);
+  const path = await openDialog(BACKUP_FILTERS);
   if (path === null) return null;
   const record = await readBackup(path);
   if (!record) throw new Error(INVALID_BACKUP);

@@ -1,4 +1,4 @@
-import { currentHost } from '../../host';
+import { checkUpdate, downloadAndInstallUpdate, hostFetch, openUrl, relaunch } from '../../host';
 import { member } from '../../source';
 import { IS_ANDROID } from '../platform';
 import { RELEASE_API_URL, RELEASE_DOWNLOAD_PREFIX } from './settings';
@@ -13,20 +13,19 @@ export interface UpdateOffer {
 const NO_MANIFEST = 'valid release JSON';
 
 export async function checkDesktopUpdate(): Promise<UpdateOffer | null> {
-  const host = currentHost();
   let update;
   try {
-    update = await host.checkUpdate();
+    update = await checkUpdate();
   } catch (failure) {
-    if (String(failure instanceof Error ? failure.message : failure).includes(NO_MANIFEST)) return null;
+    if (String(failure).includes(NO_MANIFEST)) return null;
     throw failure;
   }
   if (!update) return null;
   return {
     version: update.version,
     install: async () => {
-      await host.downloadAndInstallUpdate();
-      await host.relaunch();
+      await downloadAndInstallUpdate();
+      await relaunch();
     },
   };
 }
@@ -46,8 +45,7 @@ function packageUrl(release: unknown): string | null {
 }
 
 export async function checkMobileRelease(): Promise<UpdateOffer | null> {
-  const host = currentHost();
-  const response = await host.fetch(RELEASE_API_URL, {
+  const response = await hostFetch(RELEASE_API_URL, {
     headers: { Accept: 'application/vnd.github+json', 'User-Agent': 'Sinelaya' },
   });
   if (response.status === 404) return null;
@@ -56,7 +54,7 @@ export async function checkMobileRelease(): Promise<UpdateOffer | null> {
   const tag = member(release, 'tag_name');
   const url = packageUrl(release);
   if (typeof tag !== 'string' || url === null || !isNewerVersion(tag, APP_VERSION)) return null;
-  return { version: tag.replace(/^v/, ''), install: () => host.openUrl(url) };
+  return { version: tag.replace(/^v/, ''), install: () => openUrl(url) };
 }
 
 export function checkForUpdate(): Promise<UpdateOffer | null> {

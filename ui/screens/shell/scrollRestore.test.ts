@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { restoreScroll, type FrameScheduler } from './scrollRestore';
+import { entryScroll, restoreScroll, type FrameScheduler } from './scrollRestore';
 
 /** A scroll area whose content grows by `growth` px per frame; offsets clamp to its height. */
 function growingArea(height: number, growth: number) {
@@ -66,5 +66,18 @@ describe('restoreScroll', () => {
     cancel();
     runFrames(3);
     expect(area.scrollTop).toBe(800);
+  });
+});
+
+describe('entryScroll', () => {
+  it.each([
+    ['back to an entry with a stored offset', true, 3000, true, { kind: 'restore', offset: 3000 }],
+    ['back to an entry of the same path', true, 200, false, { kind: 'restore', offset: 200 }],
+    ['back to an entry never scrolled', true, undefined, true, { kind: 'top' }],
+    ['a new page', false, undefined, true, { kind: 'top' }],
+    ['a new page whose key was seen before', false, 500, true, { kind: 'top' }],
+    ['a new entry changing only the query string', false, undefined, false, { kind: 'keep' }],
+  ] as const)('%s', (_, throughHistory, stored, pathChanged, expected) => {
+    expect(entryScroll(throughHistory, stored, pathChanged)).toEqual(expected);
   });
 });

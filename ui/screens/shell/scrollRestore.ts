@@ -28,3 +28,11 @@ export function restoreScroll(area: { scrollTop: number }, offset: number, frame
     if (pending !== null) frames.cancel(pending);
   };
 }
+
+export type EntryScroll = { kind: 'restore'; offset: number } | { kind: 'top' } | { kind: 'keep' };
+
+/** What a change of history entry does to the main area's offset. */
+export function entryScroll(throughHistory: boolean, stored: number | undefined, pathChanged: boolean): EntryScroll {
+  if (throughHistory && stored !== undefined) return { kind: 'restore', offset: stored };
+  return pathChanged ? { kind: 'top' } : { kind: 'keep' };
+}

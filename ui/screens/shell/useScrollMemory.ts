@@ -1,6 +1,6 @@
 import { useEffect, useLayoutEffect, useRef, type RefObject } from 'react';
 import { useLocation, useNavigationType } from 'react-router-dom';
-import { animationFrames, restoreScroll } from './scrollRestore';
+import { animationFrames, entryScroll, restoreScroll } from './scrollRestore';
 
 /** Remembers the main area's offset per history entry and brings it back on back and forward. */
 export function useScrollMemory(areaRef: RefObject<HTMLElement | null>): void {
@@ -24,9 +24,9 @@ export function useScrollMemory(areaRef: RefObject<HTMLElement | null>): void {
     const pathChanged = shownPath.current !== pathname;
     shownPath.current = pathname;
     if (!area) return undefined;
-    const stored = offsets.current.get(key);
-    if (navigationType === 'POP' && stored !== undefined) return restoreScroll(area, stored, animationFrames);
-    if (pathChanged) area.scrollTop = 0;
+    const action = entryScroll(navigationType === 'POP', offsets.current.get(key), pathChanged);
+    if (action.kind === 'restore') return restoreScroll(area, action.offset, animationFrames);
+    if (action.kind === 'top') area.scrollTop = 0;
     return undefined;
     // The entry key alone decides; the path and navigation type change together with it.
     // eslint-disable-next-line react-hooks/exhaustive-deps

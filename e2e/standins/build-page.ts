@@ -1,0 +1,23 @@
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { build } from 'vite';
+
+/**
+ * Builds a test page (an index.html beside its script) with the given build settings, the way
+ * the app's own build receives them, into a fresh directory.
+ */
+export async function buildTestPage(root: string, env: Record<string, string>): Promise<string> {
+  const outDir = mkdtempSync(join(tmpdir(), 'snl-page-'));
+  const define = Object.fromEntries(
+    Object.entries(env).map(([name, value]) => [`import.meta.env.${name}`, JSON.stringify(value)]),
+  );
+  await build({
+    configFile: false,
+    root,
+    logLevel: 'warn',
+    define,
+    build: { outDir, emptyOutDir: true, modulePreload: false },
+  });
+  return outDir;
+}

@@ -1,0 +1,97 @@
+import { filedonSite } from './filedon';
+import { MANIFEST_PATH, SOURCES_PATH, filesSite, type PublishedFiles } from './files';
+import type { Origins } from './fixtures';
+import { kitsuSite } from './kitsu';
+import { komikuApiSite, komikuSite } from './komiku';
+import { oploverzSite } from './oploverz';
+import { otakudesuSite } from './otakudesu';
+import { startSite, type Site, type SiteServer } from './site-server';
+
+export type { Origins } from './fixtures';
+export type { PublishedFiles } from './files';
+export type { SiteServer } from './site-server';
+export { NONCE, NONCE_ACTION, SERVER_ACTION } from './otakudesu';
+
+export type StandinName = keyof Origins;
+
+export interface Standins {
+  origins: Origins;
+  sites: Record<StandinName, SiteServer>;
+  /** The sources file and the release manifest as served now; assign to change them. */
+  files: PublishedFiles;
+  sourcesFileUrl: string;
+  manifestUrl: string;
+  /** Build settings that point a build of the interface at the stand-ins. */
+  buildEnv: Record<string, string>;
+  /** Local-storage entries that move the four sources to the stand-ins in any build. */
+  sourceOverrides: Record<string, string>;
+  /** Makes one site answer `status` (503 by default) for every path under `pathPrefix`. */
+  fail(site: StandinName, pathPrefix?: string, status?: number): void;
+  /** Every site answers normally again. */
+  restore(): void;
+  close(): Promise<void>;
+}
+
+export interface StandinOptions {
+  /** Fixed ports, e.g. for a build whose settings name them; any free port otherwise. */
+  ports?: Partial<Record<StandinName, number>>;
+}
+
+/** Filedon is told apart by its host name, so it alone answers under the loopback name "localhost". */
+const FILEDON_HOST = 'localhost';
+
+/** Starts every stand-in site on loopback over HTTPS with the test certificate. */
+export async function startStandins(options: StandinOptions = {}): Promise<Standins> {
+  const origins = {} as Origins;
+  const files: PublishedFiles = { sources: {}, manifest: null };
+  const routes: Record<StandinName, Site> = {
+    otakudesu: otakudesuSite(origins),
+    oploverz: oploverzSite(origins),
+    komiku: komikuSite(origins),
+    komikuApi: komikuApiSite(origins),
+    kitsu: kitsuSite(),
+    filedon: filedonSite(origins),
+    files: filesSite(files),
+  };
+  const names = Object.keys(routes) as StandinName[];
+  const servers = await Promise.all(
+    names.map((name) =>
+      startSite(routes[name], name === 'filedon' ? FILEDON_HOST : '127.0.0.1', options.ports?.[name]),
+    ),
+  );
+  const sites = {} as Record<StandinName, SiteServer>;
+  names.forEach((name, index) => {
+    const server = servers[index];
+    if (!server) throw new Error(`stand-in ${name} did not start`);
+    sites[name] = server;
+    origins[name] = server.origin;
+  });
+  const sourcesFileUrl = origins.files + SOURCES_PATH;
+  return {
+    origins,
+    sites,
+    files,
+    sourcesFileUrl,
+    manifestUrl: origins.files + MANIFEST_PATH,
+    buildEnv: {
+      SNL_OTAKUDESU_ORIGIN: origins.otakudesu,
+      SNL_OPLOVERZ_ORIGIN: origins.oploverz,
+      SNL_KOMIKU_ORIGIN: origins.komiku,
+      SNL_KOMIKU_API_ORIGIN: origins.komikuApi,
+      SNL_KITSU_API_BASE: `${origins.kitsu}/api/edge`,
+      SNL_FILEDON_HOST_SUFFIX: FILEDON_HOST,
+      SNL_SOURCES_FILE_URL: sourcesFileUrl,
+    },
+    sourceOverrides: {
+      'nontaru:otakudesu-domain': origins.otakudesu,
+      'nontaru:oploverz-domain': origins.oploverz,
+      'nontaru:komiku-domain': origins.komiku,
+      'nontaru:komikuApi-domain': origins.komikuApi,
+    },
+    fail: (site, pathPrefix = '/', status = 503) => sites[site].fail(pathPrefix, status),
+    restore: () => names.forEach((name) => sites[name].restore()),
+    close: async () => {
+      await Promise.all(servers.map((server) => server.close()));
+    },
+  };
+}

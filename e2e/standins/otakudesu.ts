@@ -1,0 +1,85 @@
+import { PIXEL_PNG, fixturePage, isPicture, type Origins } from './fixtures';
+import { html, json, type Answer, type Site, type SiteRequest } from './site-server';
+
+// The actions named in the saved episode page's scripts, and the one-time value the endpoint hands out.
+export const SERVER_ACTION = '2a3505c93b0035d3f455df82bf976b84';
+export const NONCE_ACTION = 'aa1208d27f29ca340c92c66d1926f13f';
+export const NONCE = 'c3f1e2d4a5';
+
+/** The first path segment after `prefix`, decoded once the way the site's server does. */
+function slugAfter(prefix: string, url: URL): string | undefined {
+  if (!url.pathname.startsWith(prefix)) return undefined;
+  const [segment] = url.pathname.slice(prefix.length).split('/');
+  return segment ? decodeURIComponent(segment) : undefined;
+}
+
+/** A slug still holding a percent-escape was encoded twice on its way here: no such page. */
+const ESCAPED = /%[0-9a-f]{2}/i;
+
+function playerFragment(src: string): string {
+  return Buffer.from(
+    `<div class="responsive-embed-stream"><iframe src="${src}" allowfullscreen></iframe></div>`,
+  ).toString('base64');
+}
+
+/** The mirrors of the saved episode page: the two Filedon ones play from Filedon, the rest from a page here. */
+function playerFor(form: URLSearchParams, origins: Origins): string {
+  const mirror = `${form.get('q') ?? ''}-${form.get('i') ?? ''}`;
+  const onFiledon = mirror === '720p-3' || mirror === '480p-1';
+  return onFiledon ? `${origins.filedon}/embed/${mirror}` : `${origins.otakudesu}/player/${mirror}/`;
+}
+
+function adminAjax(request: SiteRequest, origins: Origins): Answer {
+  const form = new URLSearchParams(request.body);
+  const action = form.get('action');
+  if (action === NONCE_ACTION) return json({ data: NONCE });
+  if (action === SERVER_ACTION && form.get('nonce') === NONCE && request.headers.referer) {
+    return json({ data: playerFragment(playerFor(form, origins)) });
+  }
+  // The real endpoint answers a stale nonce or an unknown action like this.
+  return json({ success: false, data: null });
+}
+
+function listPage(origins: Origins, url: URL): Answer {
+  return html(
+    fixturePage('otakudesu', 'ongoing-anime-page-3.html', origins).replace(
+      'page-numbers current">3',
+      `page-numbers current">${/page\/(\d+)/.exec(url.pathname)?.[1] ?? '1'}`,
+    ),
+  );
+}
+
+export function otakudesuSite(origins: Origins): Site {
+  const page = (name: string) => html(fixturePage('otakudesu', name, origins));
+  return (request) => {
+    const { url } = request;
+    if (request.method === 'POST')
+      return url.pathname === '/wp-admin/admin-ajax.php' ? adminAjax(request, origins) : undefined;
+    if (isPicture(url)) return { type: 'image/png', body: PIXEL_PNG };
+    if (url.pathname === '/') {
+      const text = url.searchParams.get('s');
+      if (text === null) return page('home.html');
+      const results = page('search.html');
+      return /frieren|sousou/i.test(text)
+        ? results
+        : {
+            ...results,
+            body: String(results.body).replace(/<ul class="chivsrc">[\s\S]*<\/ul>/, '<ul class="chivsrc"></ul>'),
+          };
+    }
+    if (/^\/(ongoing|complete)-anime\//.test(url.pathname)) return listPage(origins, url);
+    if (url.pathname === '/genre-list/') return page('genre-list.html');
+    if (slugAfter('/genres/', url)) return page('genre-action-page-2.html');
+    if (url.pathname === '/jadwal-rilis/') return page('jadwal-rilis.html');
+    const anime = slugAfter('/anime/', url);
+    if (anime && !ESCAPED.test(anime)) return page('anime-rezero.html');
+    const episode = slugAfter('/episode/', url);
+    if (episode && !ESCAPED.test(episode)) return page('episode-rezero-15.html');
+    const player = slugAfter('/player/', url);
+    if (player)
+      return html(
+        `<!DOCTYPE html><html><body style="margin:0;background:#000;color:#fff"><p>Pemutar ${player}</p></body></html>`,
+      );
+    return undefined;
+  };
+}

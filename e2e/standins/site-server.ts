@@ -1,0 +1,95 @@
+import { createServer, type Server } from 'node:https';
+import type { IncomingMessage, ServerResponse } from 'node:http';
+import { testTls } from '../support/tls';
+
+/** What a stand-in route answers: a status, headers and a body. */
+export interface Answer {
+  status?: number;
+  type?: string;
+  body: string | Buffer;
+  headers?: Record<string, string>;
+}
+
+export interface SiteRequest {
+  method: string;
+  url: URL;
+  headers: IncomingMessage['headers'];
+  body: string;
+}
+
+/** A site's routes: an answer, or undefined for "not found". */
+export type Site = (request: SiteRequest) => Answer | undefined | Promise<Answer | undefined>;
+
+export interface SiteServer {
+  origin: string;
+  /** Makes every request whose path starts with `pathPrefix` answer `status` until `restore`. */
+  fail(pathPrefix: string, status?: number): void;
+  restore(): void;
+  /** Requests seen so far, newest last (method and path with query). */
+  readonly log: string[];
+  close(): Promise<void>;
+}
+
+export const html = (body: string): Answer => ({ type: 'text/html; charset=UTF-8', body });
+export const json = (value: unknown): Answer => ({
+  type: 'application/json; charset=UTF-8',
+  body: JSON.stringify(value),
+});
+
+function readBody(request: IncomingMessage): Promise<string> {
+  return new Promise((done, fail) => {
+    const chunks: Buffer[] = [];
+    request.on('data', (chunk: Buffer) => chunks.push(chunk));
+    request.on('end', () => done(Buffer.concat(chunks).toString('utf8')));
+    request.on('error', fail);
+  });
+}
+
+function send(response: ServerResponse, answer: Answer): void {
+  response.writeHead(answer.status ?? 200, {
+    'content-type': answer.type ?? 'text/plain; charset=UTF-8',
+    'cache-control': 'no-store',
+    ...answer.headers,
+  });
+  response.end(answer.body);
+}
+
+/** One stand-in site over HTTPS on loopback, with the test certificate. */
+export function startSite(site: Site, host = '127.0.0.1', port = 0): Promise<SiteServer> {
+  const failures = new Map<string, number>();
+  const log: string[] = [];
+  const server: Server = createServer({ key: testTls().key, cert: testTls().cert }, (request, response) => {
+    const url = new URL(request.url ?? '/', `https://${request.headers.host ?? host}`);
+    log.push(`${request.method ?? 'GET'} ${url.pathname}${url.search}`);
+    const failing = [...failures].find(([prefix]) => url.pathname.startsWith(prefix));
+    if (failing) {
+      return send(response, { ...html(`<html><body><h1>Error ${failing[1]}</h1></body></html>`), status: failing[1] });
+    }
+    readBody(request)
+      .then((body) => site({ method: request.method ?? 'GET', url, headers: request.headers, body }))
+      .then(
+        (answer) =>
+          send(response, answer ?? { status: 404, ...html('<html><body><h1>404 Not Found</h1></body></html>') }),
+        (error: unknown) => send(response, { status: 500, body: String(error) }),
+      );
+  });
+  return new Promise((done, fail) => {
+    server.once('error', fail);
+    // Loopback only: the name "localhost" is used for the one site whose host name must differ.
+    server.listen(port, '127.0.0.1', () => {
+      const address = server.address();
+      if (typeof address !== 'object' || address === null) return fail(new Error('no address'));
+      done({
+        origin: `https://${host}:${address.port}`,
+        fail: (pathPrefix, status = 503) => failures.set(pathPrefix, status),
+        restore: () => failures.clear(),
+        log,
+        close: () =>
+          new Promise((closed) => {
+            server.close(() => closed());
+            server.closeAllConnections();
+          }),
+      });
+    });
+  });
+}
