@@ -4,6 +4,7 @@ import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
+import { measureAdapterParsing } from './adapters';
 import { measureStartup, median, type StartupSample } from './startup';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
@@ -61,6 +62,12 @@ async function main(): Promise<void> {
   row('executable build/sinelaya', `${(statSync(join(root, 'build', 'sinelaya')).size / 1024).toFixed(0)} KiB`);
   row('compressed asset table', `${(sizes.total / 1024).toFixed(1)} KiB`);
   row('compressed script, stylesheet, fonts (< 200 KB)', `${(sizes.shipped / 1000).toFixed(1)} KB`);
+
+  console.log('\nAdapter parsing in Chromium (median of 200; bare parse | parse + reading | ratio, target ≤ 1.5)');
+  for (const timing of await measureAdapterParsing(200)) {
+    const ratio = (timing.adapterMs / timing.bareMs).toFixed(2);
+    row(timing.name, `${timing.bareMs.toFixed(3)} ms | ${timing.adapterMs.toFixed(3)} ms | ${ratio}`);
+  }
 }
 
 await main();

@@ -64,7 +64,12 @@ async function serveFile(root: string, pathname: string, response: ServerRespons
   if (!path.startsWith(root)) return void response.writeHead(404).end();
   try {
     const body = await readFile(path);
-    response.writeHead(200, { 'content-type': TYPES[extname(path)] ?? 'application/octet-stream' });
+    response.writeHead(200, {
+      'content-type': TYPES[extname(path)] ?? 'application/octet-stream',
+      // Isolation gives the page fine-grained timers, which the parse benchmark needs.
+      'cross-origin-opener-policy': 'same-origin',
+      'cross-origin-embedder-policy': 'require-corp',
+    });
     response.end(body);
   } catch {
     response.writeHead(404).end();
