@@ -50,10 +50,17 @@ function relay(request: IncomingMessage, response: ServerResponse): void {
   request.pipe(outgoing);
 }
 
-const TYPES: Record<string, string> = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8' };
+const TYPES: Record<string, string> = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.woff2': 'font/woff2',
+};
 
 async function serveFile(root: string, pathname: string, response: ServerResponse): Promise<void> {
-  const path = normalize(join(root, pathname === '/' ? 'index.html' : pathname));
+  // An in-app address (no file extension) gets the document, as the host's scheme does.
+  const document = pathname === '/' || extname(pathname) === '';
+  const path = normalize(join(root, document ? 'index.html' : pathname));
   if (!path.startsWith(root)) return void response.writeHead(404).end();
   try {
     const body = await readFile(path);
