@@ -81,7 +81,8 @@ describe('home page', () => {
     await tab.waitForURL(`${relay.origin}/`);
     await tab.goBack();
     await tab.waitForURL(`${relay.origin}/?q=naruto`);
-    expect(await field.inputValue()).toBe('naruto');
+    // The field follows the address once the page has drawn the restored search.
+    await expect.poll(() => field.inputValue()).toBe('naruto');
   });
 
   it('shows search results as cards with their count', async () => {
