@@ -1,33 +1,24 @@
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { Browser, Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../support/browser';
-import { buildTestPage } from '../standins/build-page';
-import { startStandins, type Standins } from '../standins';
-import { startRelay, type Relay } from '../standins/relay';
-import { trustTestCertificateFlag } from '../standins/trust';
+import type { Standins } from '../standins';
+import { startBrowserHarness, type BrowserHarness } from '../standins/browser-harness';
 import { animeDetailAnswer, type DetailScenario } from './detail-page';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const APP_CONFIG = join(HERE, '../../vite.config.ts');
 
+let harness: BrowserHarness;
 let standins: Standins;
-let relay: Relay;
-let browser: Browser;
 let page: Page;
 
 beforeAll(async () => {
-  standins = await startStandins();
-  const built = await buildTestPage(join(HERE, 'harness'), standins.buildEnv, APP_CONFIG);
-  [relay, browser] = await Promise.all([startRelay(built), launchChromium([trustTestCertificateFlag()])]);
+  harness = await startBrowserHarness(join(HERE, 'harness'), APP_CONFIG);
+  standins = harness.standins;
 }, 120_000);
 
-afterAll(async () => {
-  await browser?.close();
-  await relay?.close();
-  await standins?.close();
-});
+afterAll(() => harness?.close());
 
 afterEach(async () => {
   standins.restore();
@@ -36,11 +27,11 @@ afterEach(async () => {
 
 /** Opens the app on `path` with the given library already stored. */
 async function open(path: string, library?: unknown): Promise<Page> {
-  page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
+  page = await harness.browser.newPage({ viewport: { width: 1280, height: 900 } });
   if (library !== undefined) {
     await page.addInitScript((text) => localStorage.setItem('nontaru:library', text), JSON.stringify(library));
   }
-  await page.goto(relay.origin + path);
+  await page.goto(harness.relay.origin + path);
   return page;
 }
 
@@ -70,7 +61,7 @@ describe('home page', () => {
     const field = tab.getByRole('searchbox', { name: 'Cari judul anime' });
     await field.fill('  naruto  ');
     await field.press('Enter');
-    await tab.waitForURL(`${relay.origin}/?q=naruto`);
+    await tab.waitForURL(`${harness.relay.origin}/?q=naruto`);
     await expect
       .poll(() => tab.getByRole('status').textContent())
       .toBe('Tidak ada yang cocok. Coba kata kunci lain atau judul dalam bahasa Jepang.');
@@ -78,9 +69,10 @@ describe('home page', () => {
 
     await field.fill('');
     await tab.getByRole('button', { name: 'Cari' }).click();
-    await tab.waitForURL(`${relay.origin}/`);
+    await tab.waitForURL(`${harness.relay.origin}/`);
+    await tab.getByRole('heading', { name: 'Hasil untuk "naruto"' }).waitFor({ state: 'detached' });
     await tab.goBack();
-    await tab.waitForURL(`${relay.origin}/?q=naruto`);
+    await tab.waitForURL(`${harness.relay.origin}/?q=naruto`);
     // The field follows the address once the page has drawn the restored search.
     await expect.poll(() => field.inputValue()).toBe('naruto');
   });

@@ -1,5 +1,6 @@
 import { createServer, type Server } from 'node:https';
 import type { IncomingMessage, ServerResponse } from 'node:http';
+import { listenOnLoopback } from '../support/listen';
 import { testTls } from '../support/tls';
 
 /** What a stand-in route answers: a status, headers and a body. */
@@ -59,7 +60,7 @@ function send(response: ServerResponse, answer: Answer): void {
 }
 
 /** One stand-in site over HTTPS on loopback, with the test certificate. */
-export function startSite(site: Site, host = '127.0.0.1', port = 0): Promise<SiteServer> {
+export async function startSite(site: Site, host = '127.0.0.1', port = 0): Promise<SiteServer> {
   const failures = new Map<string, number>();
   const served = new Map<string, Answer>();
   const delays = new Map<string, number>();
@@ -82,29 +83,19 @@ export function startSite(site: Site, host = '127.0.0.1', port = 0): Promise<Sit
         (error: unknown) => send(response, { status: 500, body: String(error) }),
       );
   });
-  return new Promise((done, fail) => {
-    server.once('error', fail);
-    // Loopback only: the name "localhost" is used for the one site whose host name must differ.
-    server.listen(port, '127.0.0.1', () => {
-      const address = server.address();
-      if (typeof address !== 'object' || address === null) return fail(new Error('no address'));
-      done({
-        origin: `https://${host}:${address.port}`,
-        fail: (pathPrefix, status = 503) => failures.set(pathPrefix, status),
-        serve: (pathWithQuery, answer) => served.set(pathWithQuery, answer),
-        slow: (pathPrefix, ms) => delays.set(pathPrefix, ms),
-        restore: () => {
-          failures.clear();
-          served.clear();
-          delays.clear();
-        },
-        log,
-        close: () =>
-          new Promise((closed) => {
-            server.close(() => closed());
-            server.closeAllConnections();
-          }),
-      });
-    });
-  });
+  // Loopback only: the name "localhost" is used for the one site whose host name must differ.
+  const { origin, close } = await listenOnLoopback(server, host, port);
+  return {
+    origin,
+    fail: (pathPrefix, status = 503) => failures.set(pathPrefix, status),
+    serve: (pathWithQuery, answer) => served.set(pathWithQuery, answer),
+    slow: (pathPrefix, ms) => delays.set(pathPrefix, ms),
+    restore: () => {
+      failures.clear();
+      served.clear();
+      delays.clear();
+    },
+    log,
+    close,
+  };
 }

@@ -54,7 +54,7 @@ function RankingOf({ anime }: { anime: AnimeListItem[] }) {
       <ol className="ranking__list">
         {ranked.map(({ item, score, rank }) => (
           <li key={item.id} className="ranking__card">
-            <Link to={pagePath(item.id)} className="ranking__link">
+            <Link to={pagePath(item.id)} className="ranking__link poster-lift">
               <div className="ranking__poster">
                 <PosterImage src={item.posterUrl} title={item.title} />
                 <span className="ranking__shade" aria-hidden="true">

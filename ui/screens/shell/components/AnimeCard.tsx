@@ -13,7 +13,7 @@ export function AnimeCard({ anime, badge }: AnimeCardProps) {
   const meta = [anime.releaseDay, anime.latestReleaseDate].filter((value): value is string => Boolean(value));
   const colour = anime.releaseDay ? dayColor(anime.releaseDay) : undefined;
   return (
-    <Link to={pagePath(anime.id)} className="anime-card">
+    <Link to={pagePath(anime.id)} className="anime-card poster-lift">
       <div className="anime-card__poster">
         <PosterImage src={anime.posterUrl} title={anime.title} />
         {anime.latestEpisode !== null ? (

@@ -1,5 +1,5 @@
 import { Search } from 'lucide-react';
-import { useEffect, useRef, type FormEvent } from 'react';
+import { useState, type FormEvent } from 'react';
 
 interface SearchFormProps {
   query: string;
@@ -9,15 +9,17 @@ interface SearchFormProps {
 }
 
 export function SearchForm({ query, onSearch, label, placeholder }: SearchFormProps) {
-  const field = useRef<HTMLInputElement>(null);
+  const [text, setText] = useState(query);
+  const [shownQuery, setShownQuery] = useState(query);
   // The field follows the address: going back to an earlier search shows its text again.
-  useEffect(() => {
-    if (field.current) field.current.value = query;
-  }, [query]);
+  if (shownQuery !== query) {
+    setShownQuery(query);
+    setText(query);
+  }
 
   const submit = (event: FormEvent<HTMLFormElement>) => {
     event.preventDefault();
-    onSearch((field.current?.value ?? '').trim());
+    onSearch(text.trim());
   };
 
   return (
@@ -27,7 +29,14 @@ export function SearchForm({ query, onSearch, label, placeholder }: SearchFormPr
       </label>
       <div className="search-form__field">
         <Search size={18} className="search-form__icon" aria-hidden="true" />
-        <input ref={field} id="search-input" name="q" type="search" defaultValue={query} placeholder={placeholder} />
+        <input
+          id="search-input"
+          name="q"
+          type="search"
+          value={text}
+          onChange={(event) => setText(event.target.value)}
+          placeholder={placeholder}
+        />
       </div>
       <button type="submit" className="btn btn-primary">
         Cari
