@@ -122,7 +122,7 @@ describe('page transitions and scroll memory', () => {
     await tab.page.evaluate(() => {
       const grow = () => {
         const page = document.querySelector('.page-container');
-        if (!page || page.querySelector('.late') || page.textContent !== 'Anime') return;
+        if (!page || page.querySelector('.late') || location.pathname !== '/') return;
         const addLate = (frames: number) => {
           if (frames > 0) {
             requestAnimationFrame(() => addLate(frames - 1));
@@ -144,7 +144,7 @@ describe('page transitions and scroll memory', () => {
     await tab.frames(2);
 
     expect(await tab.openPath('/anime/one-piece')).toBe(true);
-    await tab.heading('Detail anime').waitFor();
+    await tab.page.waitForURL('**/anime/one-piece');
     expect(await tab.mainScrollTop()).toBe(0);
 
     await tab.page.goBack();
