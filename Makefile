@@ -5,7 +5,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 HOST_SOURCES = $(shell git ls-files --cached --others --exclude-standard 'host/*.cpp' 'host/*.hpp' 'bench/*.cpp' 'tools/*.cpp' 2>/dev/null)
 
-.PHONY: deps ui host build run test lint test-ui test-host test-e2e bench clean
+.PHONY: deps ui host build run demo test lint test-ui test-host test-e2e bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,6 +22,10 @@ build: host
 
 run: build
 	./$(BUILD)/sinelaya
+
+# The test build against the local stand-in sites: the whole app without the internet.
+demo: build
+	npx tsx e2e/standins/demo.ts
 
 lint: deps
 	npx eslint --max-warnings 0 .

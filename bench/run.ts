@@ -5,7 +5,13 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { measureBridge } from './host';
-import { measureStartup, median, type StartupSample } from './startup';
+import { measureAdapterParsing } from './adapters';
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { startStandins } from '../e2e/standins';
+import { AppWindow } from '../e2e/support/app-window';
+import { testTls } from '../e2e/support/tls';
+import { measureStartup, median, type StartupOptions, type StartupSample } from './startup';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const RUNS = 5;
@@ -14,10 +20,13 @@ function row(name: string, value: string): void {
   console.log(`${name.padEnd(44)} ${value}`);
 }
 
-async function sampleStartup(binary: string): Promise<{ readyMs: number; pssMiB: number }> {
-  await measureStartup(binary); // warm the file cache
+async function sampleStartup(
+  binary: string,
+  options: StartupOptions = {},
+): Promise<{ readyMs: number; pssMiB: number }> {
+  await measureStartup(binary, options); // warm the file cache
   const samples: StartupSample[] = [];
-  for (let run = 0; run < RUNS; run += 1) samples.push(await measureStartup(binary));
+  for (let run = 0; run < RUNS; run += 1) samples.push(await measureStartup(binary, options));
   return {
     readyMs: median(samples.map((sample) => sample.readyMs)),
     pssMiB: median(samples.map((sample) => sample.pssKiB)) / 1024,
@@ -57,6 +66,29 @@ async function main(): Promise<void> {
   row('minimal window: PSS of the process tree', `${minimal.pssMiB.toFixed(0)} MiB`);
   row('ratio', (app.pssMiB / minimal.pssMiB).toFixed(2));
 
+  console.log('\nHome page with its first cards from the stand-in sites (same yardstick)');
+  const standins = await startStandins();
+  try {
+    // A data directory whose stored source addresses point at the stand-ins.
+    const home = mkdtempSync(join(tmpdir(), 'snl-bench-home-'));
+    const env = { SNL_TEST_CA_FILE: testTls().caFile };
+    const seeding = await AppWindow.launch({ home, env });
+    await seeding.execute(
+      'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
+      standins.sourceOverrides,
+    );
+    await seeding.close();
+    const cards = await sampleStartup(join(root, 'build', 'sinelaya-test'), {
+      home,
+      env: { ...env, SNL_READY_PROBE: '.paged-grid .anime-card' },
+    });
+    row('app: start to first cards on the home page', `${cards.readyMs.toFixed(0)} ms`);
+    row('ratio to the minimal window', (cards.readyMs / minimal.readyMs).toFixed(2));
+    row('app: PSS of the process tree with cards shown', `${cards.pssMiB.toFixed(0)} MiB`);
+  } finally {
+    await standins.close();
+  }
+
   console.log('\nSize');
   const sizes = compressedInterface();
   row('executable build/sinelaya', `${(statSync(join(root, 'build', 'sinelaya')).size / 1024).toFixed(0)} KiB`);
@@ -69,6 +101,12 @@ async function main(): Promise<void> {
   row('5 MB fetch through the bridge', `${bridge.fetchMs.toFixed(0)} ms`);
   row('5 MB fetch by curl', `${bridge.curlMs.toFixed(0)} ms`);
   row('ratio (target ≤ 1.5)', (bridge.fetchMs / bridge.curlMs).toFixed(2));
+
+  console.log('\nAdapter parsing in Chromium (median of 200; bare parse | parse + reading | ratio, target ≤ 1.5)');
+  for (const timing of await measureAdapterParsing(200)) {
+    const ratio = (timing.adapterMs / timing.bareMs).toFixed(2);
+    row(timing.name, `${timing.bareMs.toFixed(3)} ms | ${timing.adapterMs.toFixed(3)} ms | ${ratio}`);
+  }
 }
 
 await main();

@@ -37,9 +37,16 @@ function treePss(pid: number): number {
   return total;
 }
 
+export interface StartupOptions {
+  /** Extra environment, e.g. SNL_READY_PROBE naming the element to wait for. */
+  env?: Record<string, string>;
+  /** XDG home (data/ and cache/ below it) to start with; a fresh one when absent. */
+  home?: string;
+}
+
 /** Starts a program that prints "ready" when its page has painted; measures once, then ends it. */
-export function measureStartup(binary: string, env: Record<string, string> = {}): Promise<StartupSample> {
-  const home = mkdtempSync(join(tmpdir(), 'snl-bench-'));
+export function measureStartup(binary: string, options: StartupOptions = {}): Promise<StartupSample> {
+  const home = options.home ?? mkdtempSync(join(tmpdir(), 'snl-bench-'));
   return new Promise((done, fail) => {
     const started = performance.now();
     const child = spawn(binary, [], {
@@ -48,7 +55,7 @@ export function measureStartup(binary: string, env: Record<string, string> = {})
         XDG_DATA_HOME: join(home, 'data'),
         XDG_CACHE_HOME: join(home, 'cache'),
         SNL_READY_PROBE: '1',
-        ...env,
+        ...options.env,
       },
       stdio: ['ignore', 'pipe', 'ignore'],
     });

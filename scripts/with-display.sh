@@ -4,4 +4,5 @@
 set -euo pipefail
 # No accessibility bus: nothing here reads it, and it would outlive the run.
 export NO_AT_BRIDGE=1
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1600x1000x24" "$@"
+# The bus starts inside the display, so services it starts (the notification daemon) can draw.
+exec xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- "$@"

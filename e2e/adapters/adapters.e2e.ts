@@ -1,35 +1,26 @@
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { Browser, Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../support/browser';
-import { buildTestPage } from '../standins/build-page';
-import { startStandins, type Standins } from '../standins';
-import { startRelay, type Relay } from '../standins/relay';
-import { trustTestCertificateFlag } from '../standins/trust';
+import type { Standins } from '../standins';
+import { startBrowserHarness, type BrowserHarness } from '../standins/browser-harness';
 import type { OperationName } from './harness/main';
 
 const HARNESS = join(dirname(fileURLToPath(import.meta.url)), 'harness');
 
+let harness: BrowserHarness;
 let standins: Standins;
-let relay: Relay;
-let browser: Browser;
 let page: Page;
 
 beforeAll(async () => {
-  standins = await startStandins();
-  const built = await buildTestPage(HARNESS, standins.buildEnv);
-  [relay, browser] = await Promise.all([startRelay(built), launchChromium([trustTestCertificateFlag()])]);
-  page = await browser.newPage();
-  await page.goto(`${relay.origin}/`);
+  harness = await startBrowserHarness(HARNESS);
+  standins = harness.standins;
+  page = await harness.browser.newPage();
+  await page.goto(`${harness.relay.origin}/`);
   await page.waitForFunction(() => 'harness' in window);
 }, 120_000);
 
-afterAll(async () => {
-  await browser?.close();
-  await relay?.close();
-  await standins?.close();
-});
+afterAll(() => harness?.close());
 
 afterEach(() => standins.restore());
 

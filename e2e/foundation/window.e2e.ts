@@ -1,7 +1,7 @@
 import { execFileSync, spawnSync } from 'node:child_process';
 import { afterEach, describe, expect, it } from 'vitest';
 import { AppWindow, TEST_BINARY, x11Window } from '../support/app-window';
-import { distinctPixelBytes } from '../support/png';
+import { distinctColours } from '../support/png';
 
 describe('the app window', () => {
   let app: AppWindow | undefined;
@@ -25,8 +25,10 @@ describe('the app window', () => {
     const shrunk = x11Window('Sinelaya');
     expect([shrunk.width, shrunk.height]).toEqual([400, 500]);
 
+    // A drawn page has text and shapes; a blank view is one colour.
+    await app.waitFor('document.fonts.status === "loaded" && document.querySelector("nav")');
     const shot = await app.screenshot('foundation-window');
-    expect(distinctPixelBytes(shot)).toBeGreaterThan(20);
+    expect(distinctColours(shot)).toBeGreaterThan(16);
   });
 
   it('serves the document for any in-app address, so a reload on /manga brings the interface back', async () => {

@@ -4,7 +4,7 @@ import type { Browser } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { OUTPUT_DIR } from '../support/app-window';
 import { launchChromium } from '../support/browser';
-import { distinctPixelBytes } from '../support/png';
+import { distinctColours } from '../support/png';
 import { serveStatic, type StaticServer } from '../support/static-server';
 import { ShellPage } from './shell-page';
 
@@ -71,7 +71,7 @@ describe('layouts', () => {
     // Barlow is in use, not the fallback.
     expect(await tab.page.evaluate(() => document.fonts.check('700 28px Barlow'))).toBe(true);
     const shot = await tab.page.screenshot({ path: join(OUTPUT_DIR, 'shell-wide.png') });
-    expect(distinctPixelBytes(shot)).toBeGreaterThan(20);
+    expect(distinctColours(shot)).toBeGreaterThan(16);
   });
 
   it(`shows the top and bottom bars at ${NARROW} px, with the disc under the current item`, async () => {
@@ -122,7 +122,7 @@ describe('page transitions and scroll memory', () => {
     await tab.page.evaluate(() => {
       const grow = () => {
         const page = document.querySelector('.page-container');
-        if (!page || page.querySelector('.late') || page.textContent !== 'Anime') return;
+        if (!page || page.querySelector('.late') || location.pathname !== '/') return;
         const addLate = (frames: number) => {
           if (frames > 0) {
             requestAnimationFrame(() => addLate(frames - 1));
@@ -144,7 +144,7 @@ describe('page transitions and scroll memory', () => {
     await tab.frames(2);
 
     expect(await tab.openPath('/anime/one-piece')).toBe(true);
-    await tab.heading('Detail anime').waitFor();
+    await tab.page.waitForURL('**/anime/one-piece');
     expect(await tab.mainScrollTop()).toBe(0);
 
     await tab.page.goBack();

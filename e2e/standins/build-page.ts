@@ -7,13 +7,18 @@ import { build } from 'vite';
  * Builds a test page (an index.html beside its script) with the given build settings, the way
  * the app's own build receives them, into a fresh directory.
  */
-export async function buildTestPage(root: string, env: Record<string, string>): Promise<string> {
+export async function buildTestPage(
+  root: string,
+  env: Record<string, string>,
+  /** The app's own build configuration, for a page that runs the whole interface. */
+  configFile: string | false = false,
+): Promise<string> {
   const outDir = mkdtempSync(join(tmpdir(), 'snl-page-'));
   const define = Object.fromEntries(
     Object.entries(env).map(([name, value]) => [`import.meta.env.${name}`, JSON.stringify(value)]),
   );
   await build({
-    configFile: false,
+    configFile,
     root,
     logLevel: 'warn',
     define,

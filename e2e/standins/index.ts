@@ -5,11 +5,12 @@ import { kitsuSite } from './kitsu';
 import { komikuApiSite, komikuSite } from './komiku';
 import { oploverzSite } from './oploverz';
 import { otakudesuSite } from './otakudesu';
-import { startSite, type Site, type SiteServer } from './site-server';
+import { startSite, type Answer, type Site, type SiteServer } from './site-server';
 
 export type { Origins } from './fixtures';
 export type { PublishedFiles } from './files';
-export type { SiteServer } from './site-server';
+export type { Answer, SiteServer } from './site-server';
+export { html } from './site-server';
 export { NONCE, NONCE_ACTION, SERVER_ACTION } from './otakudesu';
 
 export type StandinName = keyof Origins;
@@ -27,6 +28,10 @@ export interface Standins {
   sourceOverrides: Record<string, string>;
   /** Makes one site answer `status` (503 by default) for every path under `pathPrefix`. */
   fail(site: StandinName, pathPrefix?: string, status?: number): void;
+  /** One site answers `answer` for this exact path until `restore`. */
+  serve(site: StandinName, pathWithQuery: string, answer: Answer): void;
+  /** One site holds its answers under `pathPrefix` back by `ms` until `restore`. */
+  slow(site: StandinName, pathPrefix: string, ms: number): void;
   /** Every site answers normally again. */
   restore(): void;
   close(): Promise<void>;
@@ -89,6 +94,8 @@ export async function startStandins(options: StandinOptions = {}): Promise<Stand
       'nontaru:komikuApi-domain': origins.komikuApi,
     },
     fail: (site, pathPrefix = '/', status = 503) => sites[site].fail(pathPrefix, status),
+    serve: (site, pathWithQuery, answer) => sites[site].serve(pathWithQuery, answer),
+    slow: (site, pathPrefix, ms) => sites[site].slow(pathPrefix, ms),
     restore: () => names.forEach((name) => sites[name].restore()),
     close: async () => {
       await Promise.all(servers.map((server) => server.close()));

@@ -1,7 +1,7 @@
-import { readFile } from 'node:fs/promises';
 import type { IncomingMessage, ServerResponse } from 'node:http';
 import { createServer, request as httpsRequest } from 'node:https';
-import { extname, join, normalize } from 'node:path';
+import { listenOnLoopback, type Listening } from '../support/listen';
+import { sendFile } from '../support/static-server';
 import { testTls } from '../support/tls';
 import { RELAY_PATH } from './relay-path';
 
@@ -50,45 +50,14 @@ function relay(request: IncomingMessage, response: ServerResponse): void {
   request.pipe(outgoing);
 }
 
-const TYPES: Record<string, string> = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8' };
-
-async function serveFile(root: string, pathname: string, response: ServerResponse): Promise<void> {
-  const path = normalize(join(root, pathname === '/' ? 'index.html' : pathname));
-  if (!path.startsWith(root)) return void response.writeHead(404).end();
-  try {
-    const body = await readFile(path);
-    response.writeHead(200, { 'content-type': TYPES[extname(path)] ?? 'application/octet-stream' });
-    response.end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-}
-
-export interface Relay {
-  origin: string;
-  close(): Promise<void>;
-}
+export type Relay = Listening;
 
 /** Serves the built page from `root` and relays its requests, over HTTPS on loopback. */
 export function startRelay(root: string): Promise<Relay> {
   const server = createServer({ key: testTls().key, cert: testTls().cert }, (request, response) => {
     const { pathname } = new URL(request.url ?? '/', 'https://127.0.0.1');
     if (pathname === RELAY_PATH && request.method === 'POST') return relay(request, response);
-    void serveFile(root, pathname, response);
+    sendFile(root, pathname, response);
   });
-  return new Promise((done, fail) => {
-    server.once('error', fail);
-    server.listen(0, '127.0.0.1', () => {
-      const address = server.address();
-      if (typeof address !== 'object' || address === null) return fail(new Error('no address'));
-      done({
-        origin: `https://127.0.0.1:${address.port}`,
-        close: () =>
-          new Promise((closed) => {
-            server.close(() => closed());
-            server.closeAllConnections();
-          }),
-      });
-    });
-  });
+  return listenOnLoopback(server);
 }

@@ -1,5 +1,6 @@
 import { createServer, type Server } from 'node:https';
 import type { IncomingMessage, ServerResponse } from 'node:http';
+import { listenOnLoopback } from '../support/listen';
 import { testTls } from '../support/tls';
 
 /** What a stand-in route answers: a status, headers and a body. */
@@ -24,6 +25,10 @@ export interface SiteServer {
   origin: string;
   /** Makes every request whose path starts with `pathPrefix` answer `status` until `restore`. */
   fail(pathPrefix: string, status?: number): void;
+  /** Answers `answer` for this exact path (and query) until `restore`, in place of the site's own page. */
+  serve(pathWithQuery: string, answer: Answer): void;
+  /** Holds every answer under `pathPrefix` back by `ms` until `restore`. */
+  slow(pathPrefix: string, ms: number): void;
   restore(): void;
   /** Requests seen so far, newest last (method and path with query). */
   readonly log: string[];
@@ -55,8 +60,10 @@ function send(response: ServerResponse, answer: Answer): void {
 }
 
 /** One stand-in site over HTTPS on loopback, with the test certificate. */
-export function startSite(site: Site, host = '127.0.0.1', port = 0): Promise<SiteServer> {
+export async function startSite(site: Site, host = '127.0.0.1', port = 0): Promise<SiteServer> {
   const failures = new Map<string, number>();
+  const served = new Map<string, Answer>();
+  const delays = new Map<string, number>();
   const log: string[] = [];
   const server: Server = createServer({ key: testTls().key, cert: testTls().cert }, (request, response) => {
     const url = new URL(request.url ?? '/', `https://${request.headers.host ?? host}`);
@@ -65,31 +72,30 @@ export function startSite(site: Site, host = '127.0.0.1', port = 0): Promise<Sit
     if (failing) {
       return send(response, { ...html(`<html><body><h1>Error ${failing[1]}</h1></body></html>`), status: failing[1] });
     }
+    const delay = [...delays].find(([prefix]) => url.pathname.startsWith(prefix))?.[1] ?? 0;
+    const own = served.get(url.pathname + url.search);
     readBody(request)
-      .then((body) => site({ method: request.method ?? 'GET', url, headers: request.headers, body }))
+      .then((body) => own ?? site({ method: request.method ?? 'GET', url, headers: request.headers, body }))
+      .then((answer) => new Promise<typeof answer>((done) => setTimeout(() => done(answer), delay)))
       .then(
         (answer) =>
           send(response, answer ?? { status: 404, ...html('<html><body><h1>404 Not Found</h1></body></html>') }),
         (error: unknown) => send(response, { status: 500, body: String(error) }),
       );
   });
-  return new Promise((done, fail) => {
-    server.once('error', fail);
-    // Loopback only: the name "localhost" is used for the one site whose host name must differ.
-    server.listen(port, '127.0.0.1', () => {
-      const address = server.address();
-      if (typeof address !== 'object' || address === null) return fail(new Error('no address'));
-      done({
-        origin: `https://${host}:${address.port}`,
-        fail: (pathPrefix, status = 503) => failures.set(pathPrefix, status),
-        restore: () => failures.clear(),
-        log,
-        close: () =>
-          new Promise((closed) => {
-            server.close(() => closed());
-            server.closeAllConnections();
-          }),
-      });
-    });
-  });
+  // Loopback only: the name "localhost" is used for the one site whose host name must differ.
+  const { origin, close } = await listenOnLoopback(server, host, port);
+  return {
+    origin,
+    fail: (pathPrefix, status = 503) => failures.set(pathPrefix, status),
+    serve: (pathWithQuery, answer) => served.set(pathWithQuery, answer),
+    slow: (pathPrefix, ms) => delays.set(pathPrefix, ms),
+    restore: () => {
+      failures.clear();
+      served.clear();
+      delays.clear();
+    },
+    log,
+    close,
+  };
 }

@@ -146,6 +146,14 @@ export class AppWindow {
     if (!ok) throw new Error(`timed out waiting for ${expression}`);
   }
 
+  /** A real pointer click on the first element found by a CSS selector or an XPath. */
+  async click(using: 'css selector' | 'xpath', value: string): Promise<void> {
+    const found = (await this.command('POST', '/element', { using, value })) as Record<string, string>;
+    const id = Object.values(found)[0];
+    if (!id) throw new Error(`no element ${value}`);
+    await this.command('POST', `/element/${id}/click`, {});
+  }
+
   async navigate(url: string): Promise<void> {
     await this.command('POST', '/url', { url });
   }

@@ -1,17 +1,49 @@
 import { inflateSync } from 'node:zlib';
 
-/**
- * How many distinct byte values the image data of a PNG holds. A blank (single-colour) picture
- * compresses to a handful; any drawn text or shape gives many.
- */
-export function distinctPixelBytes(png: Buffer): number {
+function paeth(left: number, up: number, upLeft: number): number {
+  const estimate = left + up - upLeft;
+  const toLeft = Math.abs(estimate - left);
+  const toUp = Math.abs(estimate - up);
+  const toUpLeft = Math.abs(estimate - upLeft);
+  if (toLeft <= toUp && toLeft <= toUpLeft) return left;
+  return toUp <= toUpLeft ? up : upLeft;
+}
+
+/** How many distinct colours an 8-bit RGB or RGBA PNG (as WebDriver screenshots are) holds. */
+export function distinctColours(png: Buffer): number {
+  let width = 0;
+  let height = 0;
+  let channels = 0;
   const chunks: Buffer[] = [];
-  let offset = 8;
-  while (offset < png.length) {
+  for (let offset = 8; offset < png.length;) {
     const length = png.readUInt32BE(offset);
     const type = png.toString('latin1', offset + 4, offset + 8);
-    if (type === 'IDAT') chunks.push(png.subarray(offset + 8, offset + 8 + length));
+    const data = png.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') {
+      width = data.readUInt32BE(0);
+      height = data.readUInt32BE(4);
+      if (data[8] !== 8 || (data[9] !== 2 && data[9] !== 6)) throw new Error('not an 8-bit RGB(A) picture');
+      channels = data[9] === 6 ? 4 : 3;
+    } else if (type === 'IDAT') chunks.push(data);
     offset += length + 12;
   }
-  return new Set(inflateSync(Buffer.concat(chunks))).size;
+  const raw = inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  let previous = new Uint8Array(stride);
+  const colours = new Set<string>();
+  for (let row = 0; row < height; row += 1) {
+    const start = row * (stride + 1);
+    const filter = raw[start];
+    const line = new Uint8Array(raw.subarray(start + 1, start + 1 + stride));
+    for (let index = 0; index < stride; index += 1) {
+      const left = index >= channels ? (line[index - channels] ?? 0) : 0;
+      const up = previous[index] ?? 0;
+      const upLeft = index >= channels ? (previous[index - channels] ?? 0) : 0;
+      const predictor = [0, left, up, (left + up) >> 1, paeth(left, up, upLeft)][filter ?? 0] ?? 0;
+      line[index] = ((line[index] ?? 0) + predictor) & 0xff;
+    }
+    for (let index = 0; index < stride; index += channels) colours.add(line.subarray(index, index + 3).join());
+    previous = line;
+  }
+  return colours.size;
 }

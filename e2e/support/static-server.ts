@@ -1,7 +1,8 @@
 import { readFile } from 'node:fs/promises';
-import { createServer, type Server } from 'node:http';
+import { createServer, type Server, type ServerResponse } from 'node:http';
 import { dirname, extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { listenOnLoopback, type Listening } from './listen';
 
 export const DIST_DIR = resolve(dirname(fileURLToPath(import.meta.url)), '../../dist');
 
@@ -15,12 +16,9 @@ const CONTENT_TYPES: Record<string, string> = {
   '.json': 'application/json',
 };
 
-export interface StaticServer {
-  /** Origin such as http://127.0.0.1:41234 */
-  origin: string;
-  close(): Promise<void>;
-}
+export type StaticServer = Listening;
 
+/** The file a request path names below `root`, or the document for an in-app address. */
 async function fileFor(root: string, pathname: string): Promise<{ body: Buffer; type: string }> {
   // Resolved inside the root only; anything else (and any missing file) gets the document,
   // the way the host serves in-app addresses.
@@ -35,35 +33,25 @@ async function fileFor(root: string, pathname: string): Promise<{ body: Buffer; 
   return { body: await readFile(join(root, 'index.html')), type: CONTENT_TYPES['.html'] ?? 'text/html' };
 }
 
+/** Answers with the file (or the document) for a request path, as the host's scheme would. */
+export function sendFile(root: string, pathname: string, response: ServerResponse): void {
+  fileFor(root, pathname).then(
+    ({ body, type }) => {
+      response.writeHead(200, { 'content-type': type, 'cache-control': 'no-store' });
+      response.end(body);
+    },
+    (error: unknown) => {
+      response.writeHead(500, { 'content-type': 'text/plain; charset=utf-8' });
+      response.end(String(error));
+    },
+  );
+}
+
 /** Serves a built interface on loopback with history fallback: unknown paths get index.html. */
 export function serveStatic(root: string = DIST_DIR): Promise<StaticServer> {
   const server: Server = createServer((request, response) => {
     const { pathname } = new URL(request.url ?? '/', 'http://127.0.0.1');
-    fileFor(root, pathname).then(
-      ({ body, type }) => {
-        response.writeHead(200, { 'content-type': type, 'cache-control': 'no-store' });
-        response.end(body);
-      },
-      (error: unknown) => {
-        response.writeHead(500, { 'content-type': 'text/plain; charset=utf-8' });
-        response.end(String(error));
-      },
-    );
+    sendFile(root, pathname, response);
   });
-  return new Promise((done, fail) => {
-    server.once('error', fail);
-    server.listen(0, '127.0.0.1', () => {
-      const address = server.address();
-      if (typeof address !== 'object' || address === null) return fail(new Error('no address'));
-      done({
-        origin: `http://127.0.0.1:${address.port}`,
-        close: () =>
-          new Promise((closed) => {
-            server.close(() => closed());
-            // Browsers keep idle connections open; they would hold the close up.
-            server.closeAllConnections();
-          }),
-      });
-    });
-  });
+  return listenOnLoopback(server);
 }

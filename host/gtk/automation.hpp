@@ -11,7 +11,8 @@ namespace snl::gtk {
 // whether the web view must be created as controlled by automation.
 bool prepare_automation(WebKitWebContext* context);
 
-// Installs the start-up probe when the benchmark asks for it (SNL_READY_PROBE=1).
+// Installs the start-up probe when the benchmark asks for it: SNL_READY_PROBE=1 for the load event,
+// or a CSS selector to wait for.
 void install_test_probes(WebKitUserContentManager* content);
 
 // Hands the window's view to an automation session when one starts.

@@ -34,7 +34,9 @@ bool prepare_automation(WebKitWebContext* context) {
 
 void install_test_probes(WebKitUserContentManager* content) {
   const char* probe = std::getenv("SNL_READY_PROBE");
-  if (probe != nullptr && std::string_view(probe) == "1") install_ready_probe(content);
+  if (probe == nullptr || std::string_view(probe).empty()) return;
+  // "1" waits for the load event; anything else names the element to wait for.
+  install_ready_probe(content, std::string_view(probe) == "1" ? std::string_view() : std::string_view(probe));
 }
 
 void attach_automation(WebKitWebContext* context, WebKitWebView* view) {

@@ -1,3 +1,5 @@
+const utf8 = new TextDecoder();
+
 /** Base64 of UTF-8 text decoded to text; null when it is not base64. */
 export function decodeBase64Text(encoded: string): string | null {
   let binary: string;
@@ -6,6 +8,7 @@ export function decodeBase64Text(encoded: string): string | null {
   } catch {
     return null;
   }
-  const bytes = Uint8Array.from(binary, (char) => char.charCodeAt(0));
-  return new TextDecoder().decode(bytes);
+  const bytes = new Uint8Array(binary.length);
+  for (let index = 0; index < binary.length; index += 1) bytes[index] = binary.charCodeAt(index);
+  return utf8.decode(bytes);
 }

@@ -1,3 +1,164 @@
+import { useQuery } from '@tanstack/react-query';
+import { Heart, Play, Star } from 'lucide-react';
+import { useEffect } from 'react';
+import { Link, useParams } from 'react-router-dom';
+import { watchPath, animeDetailQuery, relatedTitlesQuery, type AnimeDetail } from '../../adapters/otakudesu';
+import { setSeenEpisodeCount, toggleFavorite, useLibrary } from '../../library';
+import { AnimeCard } from '../shell/components/AnimeCard';
+import { EpisodeGrid } from '../shell/components/EpisodeGrid';
+import { ErrorBox } from '../shell/components/ErrorBox';
+import { GenreChips } from '../shell/components/GenreChips';
+import { HeroBackdrop } from '../shell/components/HeroBackdrop';
+import { PosterImage } from '../shell/components/PosterImage';
+import { episodeLabelOf } from '../shell/text';
+import { animeFacts, mainAction, watchedCount } from './animeFacts';
+import './anime.css';
+
 export function AnimeDetailPage() {
-  return <h1 className="page-title">Detail anime</h1>;
+  const { animeId = '' } = useParams();
+  const detail = useQuery(animeDetailQuery(animeId));
+
+  // Looking at the anime is what clears its new-episode badge.
+  const episodeCount = detail.data?.episodes.length;
+  const detailId = detail.data?.id;
+  useEffect(() => {
+    if (detailId !== undefined && episodeCount !== undefined) setSeenEpisodeCount(detailId, episodeCount);
+  }, [detailId, episodeCount, detail.dataUpdatedAt]);
+
+  if (detail.data === undefined) {
+    return detail.isError ? (
+      <ErrorBox message={detail.error.message} onRetry={() => void detail.refetch()} />
+    ) : (
+      <DetailPlaceholder />
+    );
+  }
+  return <AnimeDetailView detail={detail.data} />;
+}
+
+function DetailPlaceholder() {
+  return (
+    <div className="anime-hero anime-placeholder" aria-hidden="true">
+      <div className="skeleton anime-hero__poster" />
+      <div className="anime-placeholder__bars">
+        <div className="skeleton" style={{ height: 32, width: '66%' }} />
+        <div className="skeleton" style={{ height: 16, width: '33%' }} />
+        <div className="skeleton" style={{ height: 16, width: '50%' }} />
+        <div className="anime-placeholder__buttons">
+          <div className="skeleton" style={{ height: 40, width: 160 }} />
+          <div className="skeleton" style={{ height: 40, width: 144 }} />
+        </div>
+      </div>
+    </div>
+  );
+}
+
+function AnimeDetailView({ detail }: { detail: AnimeDetail }) {
+  const library = useLibrary();
+  const related = useQuery(relatedTitlesQuery(detail.id, detail.title));
+  const watched = new Set(library.watchedEpisodeIds);
+  const action = mainAction(detail, library);
+  const newest = detail.episodes[0];
+  const isFavorite = library.favorites.some((favorite) => favorite.animeId === detail.id);
+  const count = watchedCount(detail, watched);
+  const total = detail.episodes.length;
+  const current = library.history.find((entry) => entry.animeId === detail.id)?.episodeId ?? null;
+  const byline = [detail.studios, detail.aired].filter(Boolean).join(' · ');
+
+  return (
+    <div className="anime-page">
+      <HeroBackdrop src={detail.posterUrl}>
+        <div className="anime-hero">
+          <PosterImage src={detail.posterUrl} title={detail.title} className="anime-hero__poster" />
+          <div className="anime-hero__text">
+            <h1 className="anime-hero__title">{detail.title}</h1>
+            {detail.japaneseTitle ? <p className="anime-hero__japanese">{detail.japaneseTitle}</p> : null}
+            <div className="anime-hero__facts">
+              {detail.score ? (
+                <span className="anime-hero__score">
+                  <Star size={14} fill="currentColor" aria-label="Skor" role="img" /> {detail.score}
+                </span>
+              ) : null}
+              {animeFacts(detail).map((fact) => (
+                <span key={fact} className="anime-hero__fact">
+                  {fact}
+                </span>
+              ))}
+            </div>
+            {byline ? <p className="anime-hero__byline">{byline}</p> : null}
+            {detail.genres.length > 0 ? <GenreChips genres={detail.genres} className="genre-chips mt-16" /> : null}
+            <div className="anime-hero__actions">
+              {action ? (
+                <Link to={watchPath(action.episodeId)} className="btn btn-primary">
+                  <Play size={16} fill="currentColor" aria-hidden="true" /> {action.label}
+                </Link>
+              ) : null}
+              {newest && newest.id !== action?.episodeId ? (
+                <Link to={watchPath(newest.id)} className="btn btn-secondary">
+                  Terbaru: Ep {episodeLabelOf(newest.title)}
+                </Link>
+              ) : null}
+              <button
+                type="button"
+                className={`btn btn-secondary${isFavorite ? ' is-favorite' : ''}`}
+                aria-pressed={isFavorite}
+                onClick={() => toggleFavorite(detail.id, detail.title, detail.posterUrl, total, null)}
+              >
+                <Heart size={16} fill={isFavorite ? 'currentColor' : 'none'} aria-hidden="true" />
+                {isFavorite ? 'Favorit' : 'Tambah ke Favorit'}
+              </button>
+            </div>
+          </div>
+        </div>
+      </HeroBackdrop>
+
+      <div className={`anime-body${detail.synopsis.length > 0 ? '' : ' anime-body--single'}`}>
+        {detail.synopsis.length > 0 ? (
+          <section>
+            <h2 className="section-title">Sinopsis</h2>
+            <div className="anime-synopsis">
+              {detail.synopsis.map((paragraph, index) => (
+                <p key={index}>{paragraph}</p>
+              ))}
+            </div>
+          </section>
+        ) : null}
+        <section className="anime-episodes">
+          <div className="anime-episodes__head">
+            <h2 className="section-title">Daftar episode</h2>
+            {total > 0 ? <span className="anime-episodes__count">{`${count} dari ${total} ditonton`}</span> : null}
+          </div>
+          {total > 0 ? (
+            <div
+              role="progressbar"
+              aria-label="Episode ditonton"
+              aria-valuemin={0}
+              aria-valuemax={total}
+              aria-valuenow={count}
+              className="anime-episodes__bar"
+            >
+              <span style={{ width: `${(count / total) * 100}%` }} />
+            </div>
+          ) : null}
+          <div className="mt-16">
+            {total === 0 ? (
+              <p className="anime-episodes__empty">Belum ada episode.</p>
+            ) : (
+              <EpisodeGrid episodes={detail.episodes} watched={watched} currentId={current} />
+            )}
+          </div>
+        </section>
+      </div>
+
+      {related.data && related.data.length > 0 ? (
+        <section className="anime-related">
+          <h2 className="section-title">Anime terkait</h2>
+          <div className="poster-grid mt-16">
+            {related.data.map((anime) => (
+              <AnimeCard key={anime.id} anime={anime} />
+            ))}
+          </div>
+        </section>
+      ) : null}
+    </div>
+  );
 }

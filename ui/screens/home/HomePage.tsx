@@ -1,3 +1,35 @@
+import { useSearchParams } from 'react-router-dom';
+import { SearchForm } from '../shell/components/SearchForm';
+import { BrowseSection } from './BrowseSection';
+import { ContinueWatching } from './ContinueWatching';
+import { Ranking } from './Ranking';
+import { SearchResults } from './SearchResults';
+import './home.css';
+
 export function HomePage() {
-  return <h1 className="page-title">Anime</h1>;
+  const [params, setParams] = useSearchParams();
+  const searchText = (params.get('q') ?? '').trim();
+  // Every change of the search text is a history entry of its own, so going back returns to it.
+  const search = (text: string) => setParams(text ? { q: text } : {});
+
+  return (
+    <div className="home-page">
+      <h1 className="visually-hidden">Anime</h1>
+      <SearchForm
+        query={searchText}
+        onSearch={search}
+        label="Cari judul anime"
+        placeholder="Cari anime, mis. One Piece"
+      />
+      {searchText ? (
+        <SearchResults text={searchText} onClose={() => search('')} />
+      ) : (
+        <>
+          <ContinueWatching />
+          <Ranking />
+          <BrowseSection />
+        </>
+      )}
+    </div>
+  );
 }

@@ -42,6 +42,8 @@ describe('route table', () => {
     await waitFor(() => expect(here()).toBe(expected));
     expect(window.history.length).toBe(entries);
     expect(screen.getByRole('heading', { name: 'Anime' })).toBeTruthy();
+    // The redirect drew no page, so home is the first page and enters without animation.
+    expect(container()?.className).toBe('page-container');
   });
 
   it.each(['/unknown', '/anime/x/extra', '/anime'])('%s draws nothing at all', (address) => {

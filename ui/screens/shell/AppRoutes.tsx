@@ -12,8 +12,8 @@ import { SchedulePage } from '../schedule/SchedulePage';
 import { SettingsPage } from '../settings/SettingsPage';
 import { WatchPage } from '../watch/WatchPage';
 import { Shell, type ShellSlots } from './Shell';
+import { REDIRECTS_TO_HOME } from './transition';
 
-/** Old addresses of the search page: the home page searches now. */
 function ToHomeWithQuery() {
   const { search } = useLocation();
   return <Navigate to={{ pathname: '/', search }} replace />;
@@ -25,8 +25,9 @@ export function AppRoutes({ slots }: { slots: ShellSlots }) {
     <Routes>
       <Route element={<Shell {...slots} />}>
         <Route index element={<HomePage />} />
-        <Route path="search" element={<ToHomeWithQuery />} />
-        <Route path="discover" element={<ToHomeWithQuery />} />
+        {REDIRECTS_TO_HOME.map((path) => (
+          <Route key={path} path={path} element={<ToHomeWithQuery />} />
+        ))}
         <Route path="anime/:animeId" element={<AnimeDetailPage />} />
         <Route path="watch/:episodeId" element={<WatchPage />} />
         <Route path="movie/:slug" element={<MoviePage />} />

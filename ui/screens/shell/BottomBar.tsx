@@ -20,7 +20,7 @@ export function BottomBar({ favoritesBadge }: { favoritesBadge?: ReactNode }) {
           >
             <span className="bottom-item-icon">
               <Icon size={21} aria-hidden="true" />
-              {item.to === FAVORITES_PATH && favoritesBadge}
+              {item.to === FAVORITES_PATH && <span className="bottom-item-badge">{favoritesBadge}</span>}
             </span>
             <span className="bottom-item-label">{bottomBarLabel(item)}</span>
           </Link>

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { pageEntrance, swipeOf, type PathChange } from './transition';
+import { firstPage, nextPage, pageEntrance, swipeOf, type PathChange } from './transition';
 
 const change = (previousPath: string, path: string, extra: Partial<PathChange> = {}): PathChange => ({
   previousPath,
@@ -32,5 +32,17 @@ describe('page entrance', () => {
     ['next', null],
   ])('reads the swipe of state %j as %s', (state, expected) => {
     expect(swipeOf(state)).toBe(expected);
+  });
+});
+
+describe('pages in sequence', () => {
+  it.each([
+    ['the first page, reached through a redirect', ['/search', '/'], [null]],
+    ['a redirect between two navigation pages', ['/manga', '/discover', '/'], ['page-from-right', 'page-fade']],
+    ['a detail page after the first', ['/', '/anime/x'], ['page-from-right']],
+  ])('%s', (_, [start = '/', ...paths], entrances) => {
+    let shown = firstPage(start);
+    const seen = paths.map((path) => (shown = nextPage(shown, path, null, false)).entrance);
+    expect(seen).toEqual(entrances);
   });
 });

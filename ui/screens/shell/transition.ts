@@ -1,5 +1,12 @@
 import { isNavigationPath } from './navigation';
 
+/** Old search addresses: they draw no page of their own and pass their query on to "/". */
+export const REDIRECTS_TO_HOME = ['search', 'discover'] as const;
+
+function isRedirect(path: string): boolean {
+  return REDIRECTS_TO_HOME.some((segment) => path === `/${segment}`);
+}
+
 export type PageEntrance = 'page-from-right' | 'page-from-left' | 'page-fade';
 export type SwipeDirection = 'next' | 'previous';
 
@@ -23,4 +30,28 @@ export function pageEntrance(change: PathChange): PageEntrance {
 export function swipeOf(state: unknown): SwipeDirection | null {
   if (typeof state !== 'object' || state === null || !('swipe' in state)) return null;
   return state.swipe === 'next' || state.swipe === 'previous' ? state.swipe : null;
+}
+
+export interface ShownPage {
+  path: string;
+  entrance: PageEntrance | null;
+  /** The path of the last page drawn before this one; null while none was. */
+  previousPage: string | null;
+}
+
+export function firstPage(path: string): ShownPage {
+  return { path, entrance: null, previousPage: null };
+}
+
+/** The page shown after a path change; a redirect in between counts as no page at all. */
+export function nextPage(
+  shown: ShownPage,
+  path: string,
+  swipe: SwipeDirection | null,
+  throughHistory: boolean,
+): ShownPage {
+  const previousPage = isRedirect(shown.path) ? shown.previousPage : shown.path;
+  const entrance =
+    previousPage === null ? null : pageEntrance({ previousPath: previousPage, path, swipe, throughHistory });
+  return { path, entrance, previousPage };
 }

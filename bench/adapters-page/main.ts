@@ -1,0 +1,90 @@
+// Times each adapter's reading of its saved pages against the bare parse of the same page.
+import { parseMangaChapter, parseMangaDetail, parseMangaList } from '../../ui/adapters/komiku/parsers';
+import komikuChapter from '../../ui/adapters/komiku/fixtures/chapter-one-piece-1133.html?raw';
+import komikuDetail from '../../ui/adapters/komiku/fixtures/manga-one-piece.html?raw';
+import komikuList from '../../ui/adapters/komiku/fixtures/manga-list-page-2.html?raw';
+import { parseCards, parseEpisodeRefs, parseMovieDetail, readPlayerUrls } from '../../ui/adapters/oploverz/parsers';
+import oploverzList from '../../ui/adapters/oploverz/fixtures/movie-list-page-2.html?raw';
+import oploverzMovie from '../../ui/adapters/oploverz/fixtures/movie-kimi-no-na-wa.html?raw';
+import oploverzPlayer from '../../ui/adapters/oploverz/fixtures/movie-kimi-no-na-wa-player.html?raw';
+import oploverzSeries from '../../ui/adapters/oploverz/fixtures/series-frieren.html?raw';
+import { parseGenreCards, parseSearchCards, toListItems } from '../../ui/adapters/otakudesu/cards';
+import { parseGenres, parseHome, parseSchedule, parseStatusList } from '../../ui/adapters/otakudesu/catalogue-parsers';
+import { parseAnimeDetail } from '../../ui/adapters/otakudesu/detail-parser';
+import { parseEpisodePage, readServerActions } from '../../ui/adapters/otakudesu/episode-parser';
+import otakudesuDetail from '../../ui/adapters/otakudesu/fixtures/anime-rezero.html?raw';
+import otakudesuEpisode from '../../ui/adapters/otakudesu/fixtures/episode-rezero-15.html?raw';
+import otakudesuGenre from '../../ui/adapters/otakudesu/fixtures/genre-action-page-2.html?raw';
+import otakudesuGenres from '../../ui/adapters/otakudesu/fixtures/genre-list.html?raw';
+import otakudesuHome from '../../ui/adapters/otakudesu/fixtures/home.html?raw';
+import otakudesuList from '../../ui/adapters/otakudesu/fixtures/ongoing-anime-page-3.html?raw';
+import otakudesuSchedule from '../../ui/adapters/otakudesu/fixtures/jadwal-rilis.html?raw';
+import otakudesuSearch from '../../ui/adapters/otakudesu/fixtures/search.html?raw';
+import { parsePagination } from '../../ui/adapters/otakudesu/pagination';
+
+const OTAKUDESU = 'https://otakudesu.blog';
+const OPLOVERZ = 'https://oploverz.am';
+const KOMIKU = 'https://komiku.org';
+
+type Reader = (doc: Document) => unknown;
+
+const cases: [string, string, Reader][] = [
+  ['otakudesu front page', otakudesuHome, parseHome],
+  ['otakudesu status list', otakudesuList, (doc) => [parseStatusList(doc, 'ongoing'), parsePagination(doc, 3)]],
+  ['otakudesu genre list', otakudesuGenres, parseGenres],
+  ['otakudesu genre page', otakudesuGenre, (doc) => [toListItems(parseGenreCards(doc)), parsePagination(doc, 2)]],
+  ['otakudesu schedule', otakudesuSchedule, parseSchedule],
+  ['otakudesu search', otakudesuSearch, (doc) => toListItems(parseSearchCards(doc))],
+  ['otakudesu anime', otakudesuDetail, (doc) => parseAnimeDetail(doc, 'rezero-s3-sub-indo')],
+  [
+    'otakudesu episode',
+    otakudesuEpisode,
+    (doc) => {
+      const { serverAction } = readServerActions(doc);
+      const episodeUrl = `${OTAKUDESU}/episode/x/`;
+      return parseEpisodePage(doc, { id: 'x', episodeUrl, base: OTAKUDESU, nonce: 'n', serverAction });
+    },
+  ],
+  ['oploverz movie list', oploverzList, (doc) => parseCards(doc, OPLOVERZ)],
+  ['oploverz movie', oploverzMovie, (doc) => parseMovieDetail(doc, OPLOVERZ)],
+  ['oploverz players', oploverzPlayer, (doc) => readPlayerUrls(doc, OPLOVERZ)],
+  ['oploverz series', oploverzSeries, (doc) => parseEpisodeRefs(doc, OPLOVERZ)],
+  ['komiku list', komikuList, (doc) => parseMangaList(doc, KOMIKU)],
+  ['komiku title', komikuDetail, (doc) => parseMangaDetail(doc, 'one-piece-indonesia', KOMIKU)],
+  ['komiku chapter', komikuChapter, (doc) => parseMangaChapter(doc, 'one-piece-chapter-1133', KOMIKU)],
+];
+
+function median(values: number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? (sorted[middle] ?? 0) : ((sorted[middle - 1] ?? 0) + (sorted[middle] ?? 0)) / 2;
+}
+
+export interface ParseTiming {
+  name: string;
+  bareMs: number;
+  adapterMs: number;
+}
+
+/** Median of `runs` timings of the bare parse and of the parse with the adapter's reading, interleaved. */
+function measure(runs: number): ParseTiming[] {
+  const parser = new DOMParser();
+  return cases.map(([name, html, read]) => {
+    const bare: number[] = [];
+    const full: number[] = [];
+    for (let run = -20; run < runs; run += 1) {
+      const start = performance.now();
+      parser.parseFromString(html, 'text/html');
+      const parsed = performance.now();
+      read(parser.parseFromString(html, 'text/html'));
+      const done = performance.now();
+      // The first rounds warm the parser and the code up; they are not counted.
+      if (run < 0) continue;
+      bare.push(parsed - start);
+      full.push(done - parsed);
+    }
+    return { name, bareMs: median(bare), adapterMs: median(full) };
+  });
+}
+
+Object.assign(window, { measureParsing: measure });

@@ -1,0 +1,86 @@
+import { execFileSync } from 'node:child_process';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { AppWindow } from '../support/app-window';
+import { testTls } from '../support/tls';
+import { html, startStandins, type Standins } from '../standins';
+import { fixturePage } from '../standins/fixtures';
+
+const ANIME_ID = 'rezero-s3-sub-indo';
+const FIRST_LISTED = /<li><span><a href="[^"]*\/episode\/rzero-s3-episode-16-sub-indo\/">/;
+
+let standins: Standins;
+let app: AppWindow | undefined;
+
+beforeAll(async () => {
+  standins = await startStandins();
+});
+
+afterAll(async () => {
+  await app?.close();
+  await standins?.close();
+});
+
+const env = () => ({ SNL_TEST_CA_FILE: testTls().caFile });
+
+/** The saved detail page (four episodes) two episodes later. */
+function withTwoMoreEpisodes(): string {
+  const page = fixturePage('otakudesu', 'anime-rezero.html', standins.origins);
+  const fresh = [18, 17]
+    .map(
+      (n) =>
+        `<li><span><a href="${standins.origins.otakudesu}/episode/rzero-s3-episode-${n}-sub-indo/">Episode ${n}</a></span></li>`,
+    )
+    .join('');
+  return page.replace(FIRST_LISTED, (first) => fresh + first);
+}
+
+/** Bodies of the notifications the desktop's daemon has shown; none while it is not running yet. */
+function notificationBodies(): string[] {
+  try {
+    const history = JSON.parse(execFileSync('dunstctl', ['history'], { encoding: 'utf8', stdio: 'pipe' })) as {
+      data: { body: { data: string } }[][];
+    };
+    return (history.data[0] ?? []).map((notification) => notification.body.data);
+  } catch {
+    return [];
+  }
+}
+
+function storedLibrary(window: AppWindow): Promise<unknown> {
+  return window.execute<unknown>('return JSON.parse(localStorage.getItem("nontaru:library"))');
+}
+
+describe('the library in the real window', () => {
+  it('keeps what the store committed across restarts, and the watcher announces from the loaded counts', async () => {
+    app = await AppWindow.launch({ env: env() });
+    const favorite = { animeId: ANIME_ID, title: 'Re:Zero Season 3', addedAt: 1, seenEpisodeCount: null };
+    await app.execute(
+      `for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value);
+       localStorage.setItem('nontaru:library', arguments[1]);`,
+      standins.sourceOverrides,
+      JSON.stringify({ version: 1, favorites: [favorite] }),
+    );
+
+    // The stored record and the moved source are read at start: the watcher gives the favourite
+    // its first count (the page lists 4 episodes) and the store writes the whole record.
+    app = await app.restart({ env: env() });
+    await app.waitFor(`JSON.parse(localStorage.getItem('nontaru:library')).favorites[0].seenEpisodeCount === 4`);
+
+    standins.serve('otakudesu', `/anime/${ANIME_ID}/`, html(withTwoMoreEpisodes()));
+    app = await app.restart({ env: env() });
+    // Announced from the loaded seen count: 4 + 2 new = 6, stored before the notification is sent.
+    await app.waitFor(`JSON.parse(localStorage.getItem('nontaru:library')).favorites[0].notifiedEpisodeCount === 6`);
+    expect(await storedLibrary(app)).toEqual({
+      version: 1,
+      history: [],
+      favorites: [{ ...favorite, posterUrl: null, seenEpisodeCount: 4, notifiedEpisodeCount: 6 }],
+      watchedEpisodeIds: [],
+      progress: {},
+      preferredQuality: null,
+      reading: [],
+      readChapterIds: [],
+      mangaFavorites: [],
+    });
+    await expect.poll(notificationBodies, { timeout: 10_000 }).toContain('2 episode baru sudah rilis');
+  });
+});

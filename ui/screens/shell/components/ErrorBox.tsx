@@ -1,0 +1,22 @@
+import { AlertTriangle, RotateCw } from 'lucide-react';
+
+interface ErrorBoxProps {
+  message: string;
+  onRetry?: () => void;
+  className?: string;
+}
+
+export function ErrorBox({ message, onRetry, className = 'mt-24' }: ErrorBoxProps) {
+  return (
+    <div role="alert" className={`error-box ${className}`}>
+      <AlertTriangle size={20} className="error-box__icon" aria-hidden="true" />
+      <p className="error-box__message">{message}</p>
+      {onRetry ? (
+        <button type="button" className="btn btn-secondary btn-sm" onClick={onRetry}>
+          <RotateCw size={16} aria-hidden="true" />
+          Coba lagi
+        </button>
+      ) : null}
+    </div>
+  );
+}

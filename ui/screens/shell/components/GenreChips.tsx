@@ -1,0 +1,21 @@
+import { Link } from 'react-router-dom';
+
+interface GenreChipsProps {
+  genres: readonly { id: string; title: string }[];
+  label?: string;
+  className?: string;
+}
+
+export function GenreChips({ genres, label = 'Genre', className = 'genre-chips' }: GenreChipsProps) {
+  return (
+    <ul aria-label={label} className={className}>
+      {genres.map((genre) => (
+        <li key={genre.id}>
+          <Link className="genre-chip" to={`/genres/${encodeURIComponent(genre.id)}`}>
+            {genre.title}
+          </Link>
+        </li>
+      ))}
+    </ul>
+  );
+}

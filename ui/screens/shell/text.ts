@@ -1,0 +1,79 @@
+// Text helpers shared by the pages: numbers out of titles, durations, airing states, relative
+// times and day colours.
+
+const DAY_COLORS: Readonly<Record<string, string>> = {
+  senin: '#38b6ff',
+  selasa: '#9bd13c',
+  rabu: '#22c3b0',
+  kamis: '#a58bff',
+  jumat: '#3ccf7a',
+  sabtu: '#f7c531',
+  minggu: '#ff6b9a',
+};
+
+export function dayColor(day: string): string | undefined {
+  const key = day.toLowerCase().replace(/[^a-z]/g, '');
+  return Object.hasOwn(DAY_COLORS, key) ? DAY_COLORS[key] : undefined;
+}
+
+export function episodeNumberOf(title: string): number | undefined {
+  const match = /episode\s+(\d+)/i.exec(title);
+  return match ? Number(match[1]) : undefined;
+}
+
+export function chapterNumberOf(title: string): number | undefined {
+  const match = /chapter\s+(\d+(?:\.\d+)?)/i.exec(title);
+  return match ? Number(match[1]) : undefined;
+}
+
+export function episodeLabelOf(title: string): string {
+  return title.replace(/^episode\s+/i, '');
+}
+
+export function chapterLabelOf(title: string): string {
+  return title.replace(/^chapter\s+/i, '');
+}
+
+export function durationText(duration: string, perEpisode = true): string {
+  const text = duration
+    .replace(/\s*per\s*ep\.?/i, '')
+    .replace(/\bhr\.?/i, 'jam')
+    .replace(/\bmin\.?/i, 'mnt')
+    .trim();
+  return perEpisode ? `${text}/ep` : text;
+}
+
+const STATUS_LABELS: Readonly<Record<string, string>> = {
+  ongoing: 'Sedang tayang',
+  completed: 'Tamat',
+  complete: 'Tamat',
+};
+
+export function statusLabel(status: string): string {
+  const key = status.trim().toLowerCase();
+  return Object.hasOwn(STATUS_LABELS, key) ? (STATUS_LABELS[key] ?? status) : status;
+}
+
+const MINUTE = 60_000;
+const HOUR = 60 * MINUTE;
+const DAY = 24 * HOUR;
+const relativeFormat = new Intl.RelativeTimeFormat('id', { numeric: 'auto' });
+
+export function relativeTime(moment: number, now = Date.now()): string {
+  const distance = moment - now;
+  const size = Math.abs(distance);
+  // Rounded by size, so 90 minutes ago and 90 minutes ahead both read as two hours.
+  const whole = (unit: number) => Math.sign(distance) * Math.round(size / unit);
+  if (size >= DAY) return relativeFormat.format(whole(DAY), 'day');
+  if (size >= HOUR) return relativeFormat.format(whole(HOUR), 'hour');
+  if (size >= MINUTE) return relativeFormat.format(whole(MINUTE), 'minute');
+  return 'baru saja';
+}
+
+/** Which items of a one-row strip show: all, all but from the second in narrow windows, or the first below 1280 px. */
+export type RowItemVisibility = 'always' | 'wide' | 'extra-wide';
+
+export function rowItemVisibility(index: number): RowItemVisibility {
+  if (index === 0) return 'always';
+  return index === 1 ? 'wide' : 'extra-wide';
+}
