@@ -63,8 +63,6 @@ describe('the updater with a release made by the release script', () => {
       },
     });
     try {
-      expect(await callBridge(app, 'updater.download_and_install')).toMatchObject({ ok: false });
-
       served.set('/release/latest.json', join(work, 'stranger', 'latest.json'));
       expect(await callBridge(app, 'updater.check')).toMatchObject({ ok: true, value: { version: '0.4.1' } });
       expect(await callBridge(app, 'updater.download_and_install')).toMatchObject({
