@@ -4,6 +4,7 @@ import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
+import { measureBridge } from './host';
 import { measureAdapterParsing } from './adapters';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -93,6 +94,13 @@ async function main(): Promise<void> {
   row('executable build/sinelaya', `${(statSync(join(root, 'build', 'sinelaya')).size / 1024).toFixed(0)} KiB`);
   row('compressed asset table', `${(sizes.total / 1024).toFixed(1)} KiB`);
   row('compressed script, stylesheet, fonts (< 200 KB)', `${(sizes.shipped / 1000).toFixed(1)} KB`);
+
+  console.log('\nBridge (median over runs; loopback HTTPS)');
+  const bridge = await measureBridge();
+  row('round trip, per call (50 batches of 20)', `${bridge.roundTripMs.toFixed(3)} ms`);
+  row('5 MB fetch through the bridge', `${bridge.fetchMs.toFixed(0)} ms`);
+  row('5 MB fetch by curl', `${bridge.curlMs.toFixed(0)} ms`);
+  row('ratio (target ≤ 1.5)', (bridge.fetchMs / bridge.curlMs).toFixed(2));
 
   console.log('\nAdapter parsing in Chromium (median of 200; bare parse | parse + reading | ratio, target ≤ 1.5)');
   for (const timing of await measureAdapterParsing(200)) {

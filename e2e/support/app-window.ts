@@ -14,6 +14,8 @@ export interface LaunchOptions {
   home?: string;
   /** Extra environment for the app (e.g. a test CA file). */
   env?: Record<string, string>;
+  /** Another copy of the test build to run (the updater replaces the executable it runs from). */
+  binary?: string;
 }
 
 function freePort(): Promise<number> {
@@ -76,7 +78,9 @@ export class AppWindow {
       const reply = await fetch(`${base}/session`, {
         method: 'POST',
         body: JSON.stringify({
-          capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: TEST_BINARY, args: [] } } },
+          capabilities: {
+            alwaysMatch: { 'webkitgtk:browserOptions': { binary: options.binary ?? TEST_BINARY, args: [] } },
+          },
         }),
       });
       const body = (await reply.json()) as { value: { sessionId?: string; message?: string } };

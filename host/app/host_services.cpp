@@ -51,17 +51,20 @@ json head_to_json(std::uint64_t id, const services::HttpHead& head) {
 
 }  // namespace
 
-HostServices::HostServices(const std::string& launch_key, services::HttpClientSettings http_settings)
+HostServices::HostServices(const std::string& launch_key, services::HttpClientSettings http_settings,
+                           update::UpdaterSettings updater_settings)
     : notifier_(config::kProductName),
       http_(std::move(http_settings)),
       grant_(picked_),
-      dispatcher_(launch_key, grant_) {
+      dispatcher_(launch_key, grant_),
+      updater_(std::make_shared<const update::Updater>(std::move(updater_settings))) {
   add_notifications();
   add_url_opener();
   add_http_client();
   add_dialogs();
   add_file_system();
   add_host_commands();
+  add_updater();
   add_process();
 }
 
@@ -185,6 +188,34 @@ void HostServices::add_file_system() {
                                 },
                                 std::move(respond));
                           });
+}
+
+void HostServices::add_updater() {
+  dispatcher_.add_service("updater.check", {}, [this](const json&, Responder respond) {
+    auto found = std::make_shared<std::optional<update::UpdateOffer>>();
+    platform::run_in_background(
+        [updater = updater_, found] {
+          *found = updater->check();
+          if (!*found) return Outcome::success();
+          const auto& offer = **found;
+          return Outcome::success({{"version", offer.version},
+                                   {"notes", offer.notes ? json(*offer.notes) : json(nullptr)},
+                                   {"date", offer.date ? json(*offer.date) : json(nullptr)}});
+        },
+        [this, found, respond](Outcome outcome) {
+          if (outcome.ok) offer_ = *found;
+          respond(std::move(outcome));
+        });
+  });
+  dispatcher_.add_service("updater.download_and_install", {}, [this](const json&, Responder respond) {
+    if (!offer_) return respond(Outcome::failure("no update to install: check for one first"));
+    platform::run_in_background(
+        [updater = updater_, offer = *offer_] {
+          updater->install(offer);
+          return Outcome::success();
+        },
+        std::move(respond));
+  });
 }
 
 void HostServices::add_process() {

@@ -10,13 +10,15 @@
 #include "grant/picked_paths.hpp"
 #include "services/http_client.hpp"
 #include "services/notifier.hpp"
+#include "update/updater.hpp"
 
 namespace snl::app {
 
 // Everything the page can ask of the host, and the routes that reach it.
 class HostServices {
  public:
-  HostServices(const std::string& launch_key, services::HttpClientSettings http_settings);
+  HostServices(const std::string& launch_key, services::HttpClientSettings http_settings,
+               update::UpdaterSettings updater_settings);
 
   const bridge::Dispatcher& dispatcher() const { return dispatcher_; }
   // Dialogs are modal to this window once it exists.
@@ -31,6 +33,7 @@ class HostServices {
   void add_http_client();
   void add_dialogs();
   void add_file_system();
+  void add_updater();
   void add_process();
 
   services::Notifier notifier_;
@@ -38,6 +41,8 @@ class HostServices {
   grant::PickedPaths picked_;
   grant::Grant grant_;
   bridge::Dispatcher dispatcher_;
+  std::shared_ptr<const update::Updater> updater_;
+  std::optional<update::UpdateOffer> offer_;  // what the last check found
   GtkWindow* dialog_parent_ = nullptr;
   bool restart_requested_ = false;
 };

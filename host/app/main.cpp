@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -18,8 +19,8 @@
 #include "gtk/main_window.hpp"
 #include "gtk/navigation_guard.hpp"
 #include "platform/data_dir.hpp"
-#include "platform/extra_trust.hpp"
 #include "platform/launch_key.hpp"
+#include "platform/test_overrides.hpp"
 
 namespace {
 
@@ -54,7 +55,14 @@ int main(int argc, char** argv) {
   try {
     snl::services::HttpClientSettings http_settings;
     http_settings.extra_ca_file = snl::platform::extra_ca_file();
-    snl::app::HostServices services(launch_key, http_settings);
+    snl::update::UpdaterSettings updater_settings{
+        snl::platform::update_endpoint(snl::config::kUpdateEndpoint),
+        snl::platform::update_public_key(snl::config::kUpdatePublicKey),
+        snl::config::kVersion,
+        snl::config::kUpdateTarget,
+        std::filesystem::read_symlink("/proc/self/exe"),
+        http_settings.extra_ca_file};
+    snl::app::HostServices services(launch_key, http_settings, std::move(updater_settings));
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
     auto context = make_context();
     snl::gtk::register_app_scheme(context.get(), assets);

@@ -9,6 +9,7 @@
 
 #include "platform/main_thread.hpp"
 #include "services/curl_handles.hpp"
+#include "services/curl_https.hpp"
 
 namespace snl::services {
 namespace {
@@ -177,18 +178,7 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
     CURL* easy = exchange.easy.get();
     const auto& request = exchange.request;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, exchange.error_text);
-    if (settings.extra_ca_file) {
-      curl_easy_setopt(easy, CURLOPT_CAINFO, settings.extra_ca_file->c_str());
-      curl_easy_setopt(easy, CURLOPT_CAPATH, "/etc/ssl/certs");
-    }
+    apply_https_rules(easy, settings.extra_ca_file, exchange.error_text);
     if (request.method == "HEAD") {
       curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else if (request.method != "GET") {
@@ -213,18 +203,12 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &exchange);
   }
 
-  static std::string describe(CURLcode code, const Exchange& exchange) {
-    if (code == CURLE_UNSUPPORTED_PROTOCOL)
-      return "not allowed: the request was redirected to a non-https address";
-    if (exchange.error_text[0] != '\0') return exchange.error_text;
-    return curl_easy_strerror(code);
-  }
-
   void finish(Exchange& exchange, CURLcode code) {
     {
       std::lock_guard lock(mutex);
       exchange.finished = true;
-      if (code != CURLE_OK && !exchange.failure) exchange.failure = describe(code, exchange);
+      if (code != CURLE_OK && !exchange.failure)
+        exchange.failure = describe_failure(code, exchange.error_text);
     }
     wake_main(exchange.id);
   }

@@ -12,10 +12,10 @@
 namespace snl::testing {
 
 // A throw-away CA and a loopback HTTPS server whose certificate it signed (made with openssl now),
-// serving the routes of https_standin.py.
+// serving the routes of https_standin.py, and the files of `files` under /files/ when given.
 class HttpsStandIn {
  public:
-  HttpsStandIn() {
+  explicit HttpsStandIn(const std::string& files = "") {
     const auto dir = folder_.path().string();
     const std::string script = "cd '" + dir + "' && " +
                                "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj '/CN=Test CA' "
@@ -28,9 +28,14 @@ class HttpsStandIn {
     if (std::system(("(" + script + ") >/dev/null 2>&1").c_str()) != 0)
       throw std::runtime_error("openssl could not make the test certificates");
     GError* raw = nullptr;
-    process_ =
-        gtk::adopt(g_subprocess_new(G_SUBPROCESS_FLAGS_STDOUT_PIPE, &raw, "python3", SNL_STANDIN_SCRIPT,
-                                    (dir + "/server.pem").c_str(), (dir + "/server.key").c_str(), nullptr));
+    // Debian's interpreter itself, not a wrapper that would outlive a kill. The server ends when its
+    // standard input closes, so it cannot outlive this process even after a crash, and it holds
+    // none of the test runner's pipes.
+    const auto flags = static_cast<GSubprocessFlags>(
+        G_SUBPROCESS_FLAGS_STDIN_PIPE | G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_SILENCE);
+    process_ = gtk::adopt(g_subprocess_new(flags, &raw, "/usr/bin/python3", SNL_STANDIN_SCRIPT,
+                                           (dir + "/server.pem").c_str(), (dir + "/server.key").c_str(),
+                                           files.empty() ? nullptr : files.c_str(), nullptr));
     const gtk::GErrorPtr error(raw);
     if (!process_) throw std::runtime_error(error ? error->message : "cannot start the stand-in");
     auto lines = gtk::adopt(g_data_input_stream_new(g_subprocess_get_stdout_pipe(process_.get())));
@@ -40,7 +45,10 @@ class HttpsStandIn {
   }
   HttpsStandIn(const HttpsStandIn&) = delete;
   HttpsStandIn& operator=(const HttpsStandIn&) = delete;
-  ~HttpsStandIn() { g_subprocess_force_exit(process_.get()); }
+  ~HttpsStandIn() {
+    g_subprocess_force_exit(process_.get());
+    g_subprocess_wait(process_.get(), nullptr, nullptr);
+  }
 
   std::string url(const std::string& path) const { return origin_ + path; }
   std::string ca_file() const { return (folder_.path() / "ca.pem").string(); }

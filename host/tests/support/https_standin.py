@@ -1,12 +1,17 @@
-"""Loopback HTTPS stand-in for the HTTP client's tests: prints its port, then serves until killed."""
+"""Loopback HTTPS stand-in for the host's tests: prints its port, then serves until killed.
+
+Arguments: certificate, key, and optionally a folder whose files are served under /files/."""
+import os
 import json
 import ssl
 import sys
+import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlparse
 
 CERT, KEY = sys.argv[1], sys.argv[2]
+FILES = sys.argv[3] if len(sys.argv) > 3 else None
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -51,6 +56,14 @@ class Handler(BaseHTTPRequestHandler):
             self.answer(200, b"late")
         elif url.path == "/to-http":
             self.answer(302, b"", [("Location", "http://127.0.0.1:%d/hello" % self.server.server_port)])
+        elif url.path.startswith("/files/") and FILES:
+            name = os.path.basename(url.path)
+            path = os.path.join(FILES, name)
+            if os.path.isfile(path):
+                with open(path, "rb") as file:
+                    self.answer(200, file.read())
+            else:
+                self.answer(404, b"no such file")
         elif url.path == "/to-hello":
             self.answer(301, b"", [("Location", "/hello")])
         else:
@@ -70,4 +83,6 @@ context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 context.load_cert_chain(CERT, KEY)
 server.socket = context.wrap_socket(server.socket, server_side=True)
 print(server.server_port, flush=True)
+# Ends with the test that started it: its end closes our standard input.
+threading.Thread(target=lambda: (sys.stdin.read(), os._exit(0)), daemon=True).start()
 server.serve_forever()

@@ -1,0 +1,159 @@
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { AppWindow } from '../support/app-window';
+import { callBridge, type BridgeAnswer } from './bridge-call';
+import { loopbackHttps, type LoopbackHttps } from './loopback-https';
+
+const BIG = Buffer.alloc(3 * 1024 * 1024, 'sinelaya ');
+
+function value(answer: BridgeAnswer): Record<string, unknown> {
+  if (!answer.ok) throw new Error(answer.error);
+  return answer.value as Record<string, unknown>;
+}
+
+/** Types a path into the GTK file chooser the app opened, as a user would, and accepts it. */
+async function answerFileDialog(title: string, path: string, replaceName: boolean): Promise<void> {
+  let id = '';
+  for (let tries = 0; !id && tries < 50; tries += 1) {
+    await new Promise((done) => setTimeout(done, 200));
+    try {
+      id = execFileSync('xdotool', ['search', '--onlyvisible', '--name', `^${title}$`], { encoding: 'utf8' }).trim();
+    } catch {
+      // not shown yet
+    }
+  }
+  if (!id) throw new Error(`no dialog ${title}`);
+  execFileSync('xdotool', ['windowfocus', id]);
+  // The save dialog's name field holds the suggested name; the open dialog takes a typed path as is.
+  if (replaceName) execFileSync('xdotool', ['key', 'ctrl+a']);
+  execFileSync('xdotool', ['type', '--delay', '20', path]);
+  execFileSync('xdotool', ['key', 'Return']);
+}
+
+describe('the platform services, called from the page', () => {
+  let app: AppWindow;
+  let server: LoopbackHttps;
+  let seen: Record<string, string | string[] | undefined> = {};
+  const home = mkdtempSync(join(tmpdir(), 'snl-home-'));
+  const files = mkdtempSync(join(tmpdir(), 'snl-files-'));
+  const opened = join(home, 'opened.txt');
+
+  beforeAll(async () => {
+    server = await loopbackHttps((request, response) => {
+      if (request.url === '/halaman') {
+        seen = request.headers;
+        response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'X-Sumber': 'stand-in' });
+        response.end('<h1>Halo</h1>');
+      } else if (request.url === '/besar') {
+        response.end(BIG);
+      } else if (request.url === '/ke-http') {
+        response.writeHead(302, { Location: 'http://127.0.0.1:9/' }).end();
+      } else {
+        response.writeHead(404).end('tidak ada');
+      }
+    });
+    // A mail handler for the URL opener to start: it writes down what it was asked to open.
+    mkdirSync(join(home, 'data', 'applications'), { recursive: true });
+    mkdirSync(join(home, 'config'), { recursive: true });
+    writeFileSync(
+      join(home, 'data', 'applications', 'snl-test-mail.desktop'),
+      `[Desktop Entry]\nType=Application\nName=Mail\nExec=sh -c 'echo "$1" > ${opened}' sh %u\nMimeType=x-scheme-handler/mailto;\n`,
+    );
+    writeFileSync(
+      join(home, 'config', 'mimeapps.list'),
+      '[Default Applications]\nx-scheme-handler/mailto=snl-test-mail.desktop\n',
+    );
+    app = await AppWindow.launch({ home, env: { SNL_TEST_CA_FILE: server.caFile } });
+  });
+  afterAll(async () => {
+    await app.close();
+    await server.close();
+  });
+
+  it('fetches an https page with the headers a page cannot set, and streams a large body', async () => {
+    const { id } = value(
+      await callBridge(app, 'http.send', {
+        url: `${server.origin}/halaman`,
+        headers: { 'User-Agent': 'Sinelaya Uji', Origin: 'https://anime.example', Referer: 'https://anime.example/x/' },
+      }),
+    );
+    const head = value(await callBridge(app, 'http.head', { id }));
+    expect(head).toMatchObject({ status: 200, url: `${server.origin}/halaman` });
+    expect(head.headers).toContainEqual(['x-sumber', 'stand-in']);
+    expect(seen).toMatchObject({
+      'user-agent': 'Sinelaya Uji',
+      origin: 'https://anime.example',
+      referer: 'https://anime.example/x/',
+    });
+
+    const big = value(await callBridge(app, 'http.send', { url: `${server.origin}/besar` }));
+    value(await callBridge(app, 'http.head', { id: big.id }));
+    let received = 0;
+    let pieces = 0;
+    for (;;) {
+      const chunk = value(await callBridge(app, 'http.read', { id: big.id }));
+      if (chunk.done) break;
+      received += Buffer.from(String(chunk.data), 'base64').length;
+      pieces += 1;
+    }
+    expect(received).toBe(BIG.length);
+    expect(pieces).toBeGreaterThan(1);
+
+    const redirected = value(await callBridge(app, 'http.send', { url: `${server.origin}/ke-http` }));
+    expect(await callBridge(app, 'http.head', { id: redirected.id })).toMatchObject({
+      ok: false,
+      error: expect.stringContaining('non-https'),
+    });
+  });
+
+  it('reads and writes only files the user picked in a dialog', async () => {
+    const backup = join(files, 'cadangan.json');
+    writeFileSync(backup, '{"version":1}');
+    expect(await callBridge(app, 'fs.read_file', { path: backup })).toMatchObject({ ok: false });
+
+    const picking = callBridge(app, 'dialog.open', { filters: [{ name: 'Cadangan', extensions: ['json'] }] });
+    await answerFileDialog('Buka berkas', backup, false);
+    expect(await picking).toEqual({ ok: true, value: backup });
+    const read = value(await callBridge(app, 'fs.read_file', { path: backup }));
+    expect(Buffer.from(String(read.data), 'base64').toString()).toBe('{"version":1}');
+
+    const target = join(files, 'ekspor.json');
+    const saving = callBridge(app, 'dialog.save', { filters: [], defaultName: 'sinelaya-cadangan.json' });
+    await answerFileDialog('Simpan berkas', target, true);
+    expect(await saving).toEqual({ ok: true, value: target });
+    expect(await callBridge(app, 'fs.write_text_file', { path: target, text: '{"ekspor":true}' })).toEqual({
+      ok: true,
+      value: null,
+    });
+    expect(readFileSync(target, 'utf8')).toBe('{"ekspor":true}');
+    expect(await callBridge(app, 'fs.write_text_file', { path: join(files, '..', 'x'), text: '' })).toMatchObject({
+      ok: false,
+    });
+  });
+
+  it('opens mail addresses with the desktop handler and refuses local paths', async () => {
+    expect(await callBridge(app, 'opener.open_url', { url: '/etc/passwd' })).toMatchObject({ ok: false });
+    expect(await callBridge(app, 'opener.open_url', { url: 'file:///etc/passwd' })).toMatchObject({ ok: false });
+    expect(await callBridge(app, 'opener.open_url', { url: 'mailto:halo@example.com' })).toEqual({
+      ok: true,
+      value: null,
+    });
+    for (let tries = 0; tries < 50; tries += 1) {
+      try {
+        if (readFileSync(opened, 'utf8').trim() === 'mailto:halo@example.com') break;
+      } catch {
+        // the handler has not written yet
+      }
+      await new Promise((done) => setTimeout(done, 100));
+    }
+    expect(readFileSync(opened, 'utf8').trim()).toBe('mailto:halo@example.com');
+  });
+
+  it('refuses to exit the application', async () => {
+    expect(await callBridge(app, 'process.exit')).toMatchObject({ ok: false });
+    expect(await app.execute<string>('return document.title')).toBe('Sinelaya');
+  });
+});

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace snl::platform {
+
+// Settings the test build takes from its environment so loopback stand-ins can play the outside
+// world. The shipped build links the variant that ignores the environment: it trusts the system's
+// store alone and uses the update channel it was built with.
+
+// A CA file the HTTP client trusts besides the system's store (SNL_TEST_CA_FILE).
+std::optional<std::string> extra_ca_file();
+
+// The release manifest address (SNL_TEST_UPDATE_ENDPOINT), else `built_in`.
+std::string update_endpoint(const char* built_in);
+
+// The release public key (SNL_TEST_UPDATE_PUBLIC_KEY), else `built_in`.
+std::string update_public_key(const char* built_in);
+
+}  // namespace snl::platform

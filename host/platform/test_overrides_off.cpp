@@ -1,0 +1,11 @@
+#include "platform/test_overrides.hpp"
+
+namespace snl::platform {
+
+std::optional<std::string> extra_ca_file() { return std::nullopt; }
+
+std::string update_endpoint(const char* built_in) { return built_in; }
+
+std::string update_public_key(const char* built_in) { return built_in; }
+
+}  // namespace snl::platform

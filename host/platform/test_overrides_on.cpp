@@ -1,0 +1,26 @@
+#include <cstdlib>
+
+#include "platform/test_overrides.hpp"
+
+namespace snl::platform {
+namespace {
+
+std::optional<std::string> from_environment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return std::string(value);
+}
+
+}  // namespace
+
+std::optional<std::string> extra_ca_file() { return from_environment("SNL_TEST_CA_FILE"); }
+
+std::string update_endpoint(const char* built_in) {
+  return from_environment("SNL_TEST_UPDATE_ENDPOINT").value_or(built_in);
+}
+
+std::string update_public_key(const char* built_in) {
+  return from_environment("SNL_TEST_UPDATE_PUBLIC_KEY").value_or(built_in);
+}
+
+}  // namespace snl::platform
