@@ -23,7 +23,9 @@ class HostServices {
   const bridge::Dispatcher& dispatcher() const { return dispatcher_; }
   // Dialogs are modal to this window once it exists.
   void set_dialog_parent(GtkWindow* parent) { dialog_parent_ = parent; }
-  // Set by the page's restart call; the caller re-executes us after the main loop ends.
+  // A new document replaced the page: what the old one started and left running ends here.
+  void page_replaced() { http_.cancel_all(); }
+  // Set by the page's restart call; the caller starts a fresh instance after the main loop ends.
   bool restart_requested() const { return restart_requested_; }
 
  private:
