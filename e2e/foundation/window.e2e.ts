@@ -21,9 +21,16 @@ describe('the app window', () => {
     // The virtual screen is 1600 × 1000.
     expect([window.x, window.y]).toEqual([250, 150]);
 
-    execFileSync('xdotool', ['windowsize', '--sync', window.id, '300', '300']);
-    const shrunk = x11Window('Sinelaya');
-    expect([shrunk.width, shrunk.height]).toEqual([400, 500]);
+    const hints = execFileSync('xprop', ['-id', window.id, 'WM_NORMAL_HINTS'], { encoding: 'utf8' });
+    expect(hints).toContain('program specified minimum size: 400 by 500');
+    // Without a window manager the X server applies the request and GTK then puts its minimum back.
+    execFileSync('xdotool', ['windowsize', window.id, '300', '300']);
+    await expect
+      .poll(() => {
+        const shrunk = x11Window('Sinelaya');
+        return [shrunk.width, shrunk.height];
+      })
+      .toEqual([400, 500]);
 
     // A drawn page has text and shapes; a blank view is one colour.
     await app.waitFor('document.fonts.status === "loaded" && document.querySelector("nav")');
