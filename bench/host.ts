@@ -15,8 +15,8 @@ const ROUND_TRIPS = `
   const call = (command, args) => new Promise((resolve, reject) => {
     const id = next++;
     const listen = (event) => {
-      if (event.source !== window || typeof event.data !== 'string') return;
-      const reply = JSON.parse(event.data);
+      const reply = event.data;
+      if (event.source !== window || typeof reply !== 'object' || reply === null) return;
       if (reply.snlBridge !== 'reply' || reply.id !== id) return;
       removeEventListener('message', listen);
       reply.ok ? resolve(JSON.parse(reply.value)) : reject(new Error(reply.error));
@@ -48,7 +48,7 @@ const FETCH = `
     for (;;) {
       const chunk = await call('http.read', { id });
       if (chunk.done) break;
-      bytes += Uint8Array.from(atob(chunk.data), (c) => c.charCodeAt(0)).length;
+      bytes += Uint8Array.fromBase64(chunk.data).length;
     }
     done({ ms: performance.now() - start, bytes });
   })();

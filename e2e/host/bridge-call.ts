@@ -9,8 +9,8 @@ export function callBridge(app: AppWindow, command: string, args: Record<string,
     const [command, args, done] = arguments;
     const id = 1e9 + Math.floor(Math.random() * 1e9);
     const listen = (event) => {
-      if (event.source !== window || typeof event.data !== 'string') return;
-      const reply = JSON.parse(event.data);
+      const reply = event.data;
+      if (event.source !== window || typeof reply !== 'object' || reply === null) return;
       if (reply.snlBridge !== 'reply' || reply.id !== id) return;
       removeEventListener('message', listen);
       done(reply.ok ? { ok: true, value: JSON.parse(reply.value) } : { ok: false, error: reply.error });

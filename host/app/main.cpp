@@ -1,5 +1,4 @@
 #include <gtk/gtk.h>
-#include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdlib>
@@ -8,6 +7,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/host_services.hpp"
 #include "assets/asset_table.hpp"
@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
 
   if (!gtk_init_check(&argc, &argv)) fatal("cannot open the display");
 
+  // Taken now: once an update replaced the file, /proc/self/exe names the old, deleted one.
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe");
   bool restart = false;
   try {
     snl::services::HttpClientSettings http_settings;
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
         snl::platform::update_public_key(snl::config::kUpdatePublicKey),
         snl::config::kVersion,
         snl::config::kUpdateTarget,
-        std::filesystem::read_symlink("/proc/self/exe"),
+        executable,
         http_settings.extra_ca_file};
     snl::app::HostServices services(launch_key, http_settings, std::move(updater_settings));
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
@@ -86,9 +88,16 @@ int main(int argc, char** argv) {
     fatal(std::string("start-up failed: ") + error.what());
   }
   if (restart) {
-    // The window and web view are gone by now; start afresh as the same program.
-    execv("/proc/self/exe", argv);
-    fatal("restart failed");
+    // The window and web view are gone by now. A fresh instance of the same program starts, and
+    // this one ends normally, so its web and network processes see it leave, flush and end.
+    std::vector<char*> again(argv, argv + argc + 1);
+    std::string program = executable.string();
+    again[0] = program.data();
+    GError* raw = nullptr;
+    if (!g_spawn_async(nullptr, again.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &raw)) {
+      const snl::gtk::GErrorPtr error(raw);
+      fatal(std::string("restart failed: ") + (error ? error->message : "unknown error"));
+    }
   }
   return EXIT_SUCCESS;
 }

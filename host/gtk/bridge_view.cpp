@@ -13,7 +13,7 @@ constexpr const char* kRelayTemplate = R"JS((() => {
   const key = "@KEY@";
   const handler = window.webkit.messageHandlers.snl;
   const origin = location.origin;
-  const answer = (message) => window.postMessage(JSON.stringify(message), origin);
+  const answer = (message) => window.postMessage(message, origin);
   window.addEventListener('message', (event) => {
     if (event.source !== window || event.origin !== origin || typeof event.data !== 'string') return;
     let message;

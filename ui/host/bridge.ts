@@ -1,6 +1,6 @@
 // The page's end of the bridge. Calls go to the relay the host injects into this document (in a
 // script world of its own) as messages the document posts to itself; the relay adds the launch key,
-// which this world never sees, and posts the answer back. Answers are JSON text, never script.
+// which this world never sees, and posts the answer back, whose value is JSON text: data, never script.
 
 export type BridgeCall = (command: string, args?: Record<string, unknown>) => Promise<unknown>;
 
@@ -14,13 +14,8 @@ let nextId = 1;
 let listening = false;
 
 function onReply(event: MessageEvent): void {
-  if (event.source !== window || event.origin !== location.origin || typeof event.data !== 'string') return;
-  let reply: unknown;
-  try {
-    reply = JSON.parse(event.data);
-  } catch {
-    return;
-  }
+  if (event.source !== window || event.origin !== location.origin) return;
+  const reply: unknown = event.data;
   if (typeof reply !== 'object' || reply === null) return;
   const { snlBridge, id, ok, value, error } = reply as Record<string, unknown>;
   if (snlBridge !== 'reply' || typeof id !== 'number') return;
