@@ -36,20 +36,18 @@ const ROUND_TRIPS = `
   })();
 `;
 
-// Fetches through the host's client and decodes every piece into bytes, as the interface's fetch does.
+// Fetches through the host's client as the interface's fetch does: the head over the bridge, the
+// body in binary from the host's own scheme.
 const FETCH = `
   const [url, done] = arguments;
   const call = window.__snlBenchCall;
   (async () => {
     const start = performance.now();
     const { id } = await call('http.send', { url });
-    await call('http.head', { id });
-    let bytes = 0;
-    for (;;) {
-      const chunk = await call('http.read', { id });
-      if (chunk.done) break;
-      bytes += Uint8Array.fromBase64(chunk.data).length;
-    }
+    const head = await call('http.head', { id });
+    const served = await fetch(head.body);
+    const bytes = (await served.arrayBuffer()).byteLength;
+    await call('http.finish', { id });
     done({ ms: performance.now() - start, bytes });
   })();
 `;

@@ -90,17 +90,29 @@ describe('the platform services, called from the page', () => {
     });
 
     const big = value(await callBridge(app, 'http.send', { url: `${server.origin}/besar` }));
-    value(await callBridge(app, 'http.head', { id: big.id }));
-    let received = 0;
-    let pieces = 0;
-    for (;;) {
-      const chunk = value(await callBridge(app, 'http.read', { id: big.id }));
-      if (chunk.done) break;
-      received += Buffer.from(String(chunk.data), 'base64').length;
-      pieces += 1;
-    }
-    expect(received).toBe(BIG.length);
-    expect(pieces).toBeGreaterThan(1);
+    const bigHead = value(await callBridge(app, 'http.head', { id: big.id }));
+    // The body streams in binary from the host's own scheme, once, to the holder of its address.
+    const pieces = await app.executeAsync<number[]>(
+      `
+      const [address, done] = arguments;
+      fetch(address).then(async (response) => {
+        const reader = response.body.getReader();
+        const sizes = [];
+        for (let piece = await reader.read(); !piece.done; piece = await reader.read()) sizes.push(piece.value.length);
+        done(sizes);
+      });
+    `,
+      bigHead.body,
+    );
+    expect(pieces.reduce((sum, size) => sum + size, 0)).toBe(BIG.length);
+    expect(pieces.length).toBeGreaterThan(1);
+    expect(await callBridge(app, 'http.finish', { id: big.id })).toEqual({ ok: true, value: null });
+    expect(
+      await app.executeAsync<string>(
+        'fetch(arguments[0]).then(() => arguments[1]("served twice"), (error) => arguments[1](error.name))',
+        bigHead.body,
+      ),
+    ).toBe('TypeError');
 
     const redirected = value(await callBridge(app, 'http.send', { url: `${server.origin}/ke-http` }));
     expect(await callBridge(app, 'http.head', { id: redirected.id })).toMatchObject({

@@ -2,12 +2,17 @@
 
 #include <glib.h>
 
+#include <charconv>
+
 #include "build_config.hpp"
 #include "commands/save_watchlist.hpp"
+#include "gtk/app_scheme.hpp"
 #include "gtk/file_dialogs.hpp"
 #include "gtk/handles.hpp"
 #include "platform/background.hpp"
 #include "platform/data_dir.hpp"
+#include "platform/launch_key.hpp"
+#include "services/body_stream.hpp"
 #include "services/text_files.hpp"
 #include "services/url_opener.hpp"
 
@@ -124,27 +129,56 @@ void HostServices::add_http_client() {
   dispatcher_.add_service(
       "http.head", {{"id", ParamType::kInteger}}, [this](const json& args, Responder respond) {
         const auto id = args["id"].get<std::uint64_t>();
-        http_.head(id, [id, respond](std::variant<services::HttpHead, services::HttpFailure> result) {
+        http_.head(id, [this, id, respond](std::variant<services::HttpHead, services::HttpFailure> result) {
           if (auto* failure = std::get_if<services::HttpFailure>(&result))
             return respond(Outcome::failure(failure->text));
-          respond(Outcome::success(head_to_json(id, std::get<services::HttpHead>(result))));
+          // The body is read from our own scheme, in binary, with a token only this answer carries.
+          const auto token = platform::generate_launch_key();
+          body_tokens_[id] = token;
+          auto head = head_to_json(id, std::get<services::HttpHead>(result));
+          head["body"] = std::string(gtk::kAppOrigin) + kBodyPath + std::to_string(id) + "/" + token;
+          respond(Outcome::success(std::move(head)));
         });
       });
-  dispatcher_.add_service(
-      "http.read", {{"id", ParamType::kInteger}}, [this](const json& args, Responder respond) {
-        http_.read(args["id"].get<std::uint64_t>(),
-                   [respond](std::variant<services::BodyChunk, services::HttpFailure> result) {
-                     if (auto* failure = std::get_if<services::HttpFailure>(&result))
-                       return respond(Outcome::failure(failure->text));
-                     const auto& chunk = std::get<services::BodyChunk>(result);
-                     respond(Outcome::success({{"done", chunk.done}, {"data", to_base64(chunk.bytes)}}));
-                   });
-      });
+  dispatcher_.add_service("http.finish", {{"id", ParamType::kInteger}},
+                          [this](const json& args, Responder respond) {
+                            const auto ending = body_endings_.find(args["id"].get<std::uint64_t>());
+                            if (ending == body_endings_.end())
+                              return respond(Outcome::failure("the body has not ended"));
+                            const auto failure = ending->second;
+                            body_endings_.erase(ending);
+                            respond(done_or_failed(failure));
+                          });
   dispatcher_.add_service("http.cancel", {{"id", ParamType::kInteger}},
                           [this](const json& args, Responder respond) {
                             http_.cancel(args["id"].get<std::uint64_t>());
                             respond(Outcome::success());
                           });
+}
+
+void HostServices::serve_body(WebKitURISchemeRequest* request, std::string_view id_and_token) {
+  const auto slash = id_and_token.find('/');
+  std::uint64_t id = 0;
+  const auto id_text = id_and_token.substr(0, slash);
+  const auto parsed = std::from_chars(id_text.data(), id_text.data() + id_text.size(), id);
+  const auto token = body_tokens_.find(id);
+  if (slash == std::string_view::npos || parsed.ec != std::errc() || token == body_tokens_.end() ||
+      token->second != id_and_token.substr(slash + 1)) {
+    gtk::GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no such response body"));
+    return webkit_uri_scheme_request_finish_error(request, error.get());
+  }
+  body_tokens_.erase(token);
+  auto stream = services::stream_body(
+      http_, id, [this, id](std::optional<std::string> failure) { body_endings_[id] = std::move(failure); });
+  auto response = gtk::adopt(webkit_uri_scheme_response_new(stream.get(), -1));
+  webkit_uri_scheme_response_set_content_type(response.get(), "application/octet-stream");
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+void HostServices::page_replaced() {
+  http_.cancel_all();
+  body_tokens_.clear();
+  body_endings_.clear();
 }
 
 void HostServices::add_dialogs() {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "bridge/dispatcher.hpp"
 #include "grant/grant.hpp"
@@ -21,10 +25,14 @@ class HostServices {
                update::UpdaterSettings updater_settings);
 
   const bridge::Dispatcher& dispatcher() const { return dispatcher_; }
+  // Where response bodies are served on our own scheme (see serve_body).
+  static constexpr const char* kBodyPath = "/__snl/http/";
   // Dialogs are modal to this window once it exists.
   void set_dialog_parent(GtkWindow* parent) { dialog_parent_ = parent; }
   // A new document replaced the page: what the old one started and left running ends here.
-  void page_replaced() { http_.cancel_all(); }
+  void page_replaced();
+  // Answers the web view's request for a response body ("<id>/<token>" of the address http.head gave).
+  void serve_body(WebKitURISchemeRequest* request, std::string_view id_and_token);
   // Set by the page's restart call; the caller starts a fresh instance after the main loop ends.
   bool restart_requested() const { return restart_requested_; }
 
@@ -44,7 +52,9 @@ class HostServices {
   grant::Grant grant_;
   bridge::Dispatcher dispatcher_;
   std::shared_ptr<const update::Updater> updater_;
-  std::optional<update::UpdateOffer> offer_;  // what the last check found
+  std::optional<update::UpdateOffer> offer_;                          // what the last check found
+  std::map<std::uint64_t, std::string> body_tokens_;                  // one read of each body
+  std::map<std::uint64_t, std::optional<std::string>> body_endings_;  // how each body ended
   GtkWindow* dialog_parent_ = nullptr;
   bool restart_requested_ = false;
 };

@@ -67,7 +67,10 @@ int main(int argc, char** argv) {
     snl::app::HostServices services(launch_key, http_settings, std::move(updater_settings));
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
     auto context = make_context();
-    snl::gtk::register_app_scheme(context.get(), assets);
+    snl::gtk::register_app_scheme(context.get(), assets, snl::app::HostServices::kBodyPath,
+                                  [&services](WebKitURISchemeRequest* request, std::string_view rest) {
+                                    services.serve_body(request, rest);
+                                  });
     auto content = snl::gtk::adopt(webkit_user_content_manager_new());
 
     snl::gtk::install_test_probes(content.get());

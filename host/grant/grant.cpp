@@ -19,7 +19,7 @@ constexpr std::array kGrantedOperations = {
     std::string_view("opener.open_url"),
     std::string_view("http.send"),
     std::string_view("http.head"),
-    std::string_view("http.read"),
+    std::string_view("http.finish"),
     std::string_view("http.cancel"),
     std::string_view("dialog.open"),
     std::string_view("dialog.save"),

@@ -2,6 +2,10 @@
 
 #include <webkit2/webkit2.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "assets/asset_table.hpp"
 
 namespace snl::gtk {
@@ -11,7 +15,12 @@ inline constexpr const char* kAppOrigin = "app://localhost";
 // The document is served for "/"; the interface routes by path and has no page for "/index.html".
 inline constexpr const char* kAppStartUrl = "app://localhost/";
 
-// Serves the embedded interface on app://localhost/. The table must outlive the context.
-void register_app_scheme(WebKitWebContext* context, const assets::AssetTable& table);
+// Answers a request whose path begins with a route's prefix; `rest` is the path after it.
+using StreamRoute = std::function<void(WebKitURISchemeRequest* request, std::string_view rest)>;
+
+// Serves the embedded interface on app://localhost/, and paths under `prefix` through `route` (the
+// HTTP client's response bodies). The table must outlive the context.
+void register_app_scheme(WebKitWebContext* context, const assets::AssetTable& table, std::string prefix = {},
+                         StreamRoute route = {});
 
 }  // namespace snl::gtk

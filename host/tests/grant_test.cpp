@@ -17,8 +17,8 @@ const Caller kOwnWindow{"main", "app://localhost/index.html"};
 TEST(Grant, AllowsEveryGrantedOperationToOurOwnWindow) {
   for (const char* operation :
        {"notification.permission_state", "notification.request_permission", "notification.notify",
-        "opener.open_url", "http.send", "http.head", "http.read", "http.cancel", "dialog.open", "dialog.save",
-        "fs.read_file", "fs.write_text_file", "updater.check", "updater.download_and_install",
+        "opener.open_url", "http.send", "http.head", "http.finish", "http.cancel", "dialog.open",
+        "dialog.save", "fs.read_file", "fs.write_text_file", "updater.check", "updater.download_and_install",
         "process.restart"}) {
     EXPECT_FALSE(Grant::refuse_operation(operation)) << operation;
   }

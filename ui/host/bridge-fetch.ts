@@ -1,7 +1,6 @@
-import { bytesFromBase64 } from './base64';
 import type { BridgeCall } from './bridge';
 import type { HostRequestInit } from './backend';
-import { asRecord, field, isBoolean, isNumber, isString } from './narrow';
+import { asRecord, field, isNumber, isString } from './narrow';
 
 // Statuses whose answer may carry no body; a Response refuses one.
 const NULL_BODY_STATUSES = new Set([101, 103, 204, 205, 304]);
@@ -31,11 +30,26 @@ function headersOf(list: unknown): Headers {
   return headers;
 }
 
+/** Opens the binary stream of a body the host serves on its own scheme. */
+export type BodyOpener = (address: string, signal: AbortSignal | undefined) => Promise<ReadableStream<Uint8Array>>;
+
+const openServedBody: BodyOpener = async (address, signal) => {
+  const served = await fetch(address, { signal });
+  if (!served.ok || !served.body) throw new Error('Isi jawaban tidak tersedia.');
+  return served.body;
+};
+
 /**
- * HTTP through the host's client: the head arrives as one answer, the body is pulled piece by piece
- * as the page reads it, and an abort stops the exchange on the host too.
+ * HTTP through the host's client: the head arrives through the bridge; the body streams in binary
+ * from the host's own scheme as the page reads it, and the host then says whether it ended whole.
+ * An abort stops the exchange on the host too.
  */
-export async function fetchThroughBridge(call: BridgeCall, url: string, init: HostRequestInit = {}): Promise<Response> {
+export async function fetchThroughBridge(
+  call: BridgeCall,
+  url: string,
+  init: HostRequestInit = {},
+  openBody: BodyOpener = openServedBody,
+): Promise<Response> {
   const { signal } = init;
   signal?.throwIfAborted();
   const sent = asRecord(
@@ -65,16 +79,21 @@ export async function fetchThroughBridge(call: BridgeCall, url: string, init: Ho
     finished();
     cancel();
   } else {
+    const address = field(head, 'body', isString);
+    let reader: ReadableStreamDefaultReader<Uint8Array> | undefined;
     body = new ReadableStream<Uint8Array>({
       async pull(controller) {
         try {
-          const chunk = asRecord(await untilAborted(call('http.read', { id }), signal), 'http.read');
-          if (field(chunk, 'done', isBoolean)) {
-            finished();
-            controller.close();
+          reader ??= (await untilAborted(openBody(address, signal), signal)).getReader();
+          const piece = await untilAborted(reader.read(), signal);
+          if (!piece.done) {
+            controller.enqueue(piece.value);
             return;
           }
-          controller.enqueue(bytesFromBase64(field(chunk, 'data', isString)));
+          // The stream's end alone cannot tell a whole body from a broken one; the host can.
+          await untilAborted(call('http.finish', { id }), signal);
+          finished();
+          controller.close();
         } catch (error) {
           finished();
           controller.error(error);
@@ -83,6 +102,7 @@ export async function fetchThroughBridge(call: BridgeCall, url: string, init: Ho
       cancel() {
         finished();
         cancel();
+        void reader?.cancel().catch(() => undefined);
       },
     });
   }
