@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { callBridge } from '../host/bridge-call';
+import { fetchInApp } from '../host/bridge-call';
 import { AppWindow } from '../support/app-window';
 import { testTls } from '../support/tls';
 import { NONCE, NONCE_ACTION, startStandins, type Standins } from './index';
@@ -16,32 +16,13 @@ afterAll(async () => {
   await standins?.close();
 });
 
-function answered<T>(answer: { ok: true; value: unknown } | { ok: false; error: string }): T {
-  if (!answer.ok) throw new Error(answer.error);
-  return answer.value as T;
-}
-
 /** One exchange through the app's own HTTP client, the body read to the end. */
 async function hostRequest(
   url: string,
   init: { method?: string; headers?: Record<string, string>; body?: string } = {},
 ) {
-  const { id } = answered<{ id: number }>(
-    await callBridge(app, 'http.send', {
-      url,
-      method: init.method ?? 'GET',
-      headers: init.headers ?? {},
-      body: init.body ?? null,
-    }),
-  );
-  const { status } = answered<{ status: number }>(await callBridge(app, 'http.head', { id }));
-  const chunks: Buffer[] = [];
-  for (;;) {
-    const chunk = answered<{ done: boolean; data?: string }>(await callBridge(app, 'http.read', { id }));
-    if (chunk.done) break;
-    chunks.push(Buffer.from(chunk.data ?? '', 'base64'));
-  }
-  return { status, body: Buffer.concat(chunks).toString('utf8') };
+  const { status, body } = await fetchInApp(app, url, init);
+  return { status, body };
 }
 
 describe('the stand-in sites through the app’s own HTTP client', () => {
