@@ -3,7 +3,9 @@
 #include <gtk/gtk.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "bridge/dispatcher.hpp"
 #include "grant/grant.hpp"
@@ -23,6 +25,8 @@ class HostServices {
   const bridge::Dispatcher& dispatcher() const { return dispatcher_; }
   // Dialogs are modal to this window once it exists.
   void set_dialog_parent(GtkWindow* parent) { dialog_parent_ = parent; }
+  // Test builds only: every dialog answers with this path at once, granted like a real pick.
+  void answer_dialogs_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
   // Set by the page's restart call; the caller re-executes us after the main loop ends.
   bool restart_requested() const { return restart_requested_; }
 
@@ -44,6 +48,7 @@ class HostServices {
   std::shared_ptr<const update::Updater> updater_;
   std::optional<update::UpdateOffer> offer_;  // what the last check found
   GtkWindow* dialog_parent_ = nullptr;
+  std::optional<std::string> dialog_answer_;
   bool restart_requested_ = false;
 };
 
