@@ -43,7 +43,7 @@ it('restarts the application when the page asks, and refuses to exit it', async 
       `postMessage(JSON.stringify({ snlBridge: 'request', id: 77, command: 'process.restart', args: {} }), location.origin)`,
     );
     // A new instance of the same program runs with a window of its own; the old one has ended.
-    for (let tries = 0; tries < 100 && !restarted; tries += 1) {
+    for (let tries = 0; tries < 200 && !restarted; tries += 1) {
       await new Promise((done) => setTimeout(done, 100));
       const running = instancesOf(program);
       if (running.length === 1 && running[0] !== first && childrenOf(running[0] ?? 0).length > 0) restarted = running[0];

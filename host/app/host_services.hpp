@@ -27,7 +27,9 @@ class HostServices {
   void set_dialog_parent(GtkWindow* parent) { dialog_parent_ = parent; }
   // Test builds only: every dialog answers with this path at once, granted like a real pick.
   void answer_dialogs_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
-  // Set by the page's restart call; the caller re-executes us after the main loop ends.
+  // A new document replaced the page: what the old one started and left running ends here.
+  void page_replaced() { http_.cancel_all(); }
+  // Set by the page's restart call; the caller starts a fresh instance after the main loop ends.
   bool restart_requested() const { return restart_requested_; }
 
  private:

@@ -48,8 +48,13 @@ struct ReplyUnref {
 }  // namespace
 
 BridgeView::BridgeView(WebKitUserContentManager* content, WebKitWebView* view, std::string window_label,
-                       const std::string& launch_key, const bridge::Dispatcher& dispatcher)
-    : content_(content), view_(view), window_label_(std::move(window_label)), dispatcher_(dispatcher) {
+                       const std::string& launch_key, const bridge::Dispatcher& dispatcher,
+                       std::function<void()> page_replaced)
+    : content_(content),
+      view_(view),
+      window_label_(std::move(window_label)),
+      dispatcher_(dispatcher),
+      page_replaced_(std::move(page_replaced)) {
   const auto source = relay_script(launch_key);
   WebKitUserScript* script =
       webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -60,9 +65,17 @@ BridgeView::BridgeView(WebKitUserContentManager* content, WebKitWebView* view, s
                                                          G_CALLBACK(&BridgeView::on_message), this));
   if (!webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandler, kWorld))
     throw std::runtime_error("cannot register the bridge handler");
+  load_changed_ = SignalConnection(
+      view_, g_signal_connect(view_, "load-changed", G_CALLBACK(&BridgeView::on_load_changed), this));
+}
+
+void BridgeView::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+  // Only a committed load replaces the document; a refused navigation leaves the page as it was.
+  if (event == WEBKIT_LOAD_COMMITTED) static_cast<BridgeView*>(data)->page_replaced_();
 }
 
 BridgeView::~BridgeView() {
+  load_changed_.reset();
   message_.reset();
   webkit_user_content_manager_unregister_script_message_handler_in_world(content_, kHandler, kWorld);
   webkit_user_content_manager_remove_script(content_, relay_);

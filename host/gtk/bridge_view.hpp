@@ -2,6 +2,7 @@
 
 #include <webkit2/webkit2.h>
 
+#include <functional>
 #include <string>
 
 #include "bridge/dispatcher.hpp"
@@ -14,13 +15,16 @@ namespace snl::gtk {
 // top document's own messages, adding the launch key, which no page-visible global ever holds.
 class BridgeView {
  public:
+  // `page_replaced` runs whenever a new document takes the main frame.
   BridgeView(WebKitUserContentManager* content, WebKitWebView* view, std::string window_label,
-             const std::string& launch_key, const bridge::Dispatcher& dispatcher);
+             const std::string& launch_key, const bridge::Dispatcher& dispatcher,
+             std::function<void()> page_replaced);
   BridgeView(const BridgeView&) = delete;
   BridgeView& operator=(const BridgeView&) = delete;
   ~BridgeView();
 
  private:
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                              gpointer self);
 
@@ -29,7 +33,9 @@ class BridgeView {
   WebKitUserScript* relay_ = nullptr;
   std::string window_label_;
   const bridge::Dispatcher& dispatcher_;
+  std::function<void()> page_replaced_;
   SignalConnection message_;
+  SignalConnection load_changed_;
 };
 
 }  // namespace snl::gtk

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/main_thread.hpp"
 #include "services/curl_handles.hpp"
@@ -283,6 +284,15 @@ void HttpClient::cancel(std::uint64_t id) {
   }
   if (on_head) on_head(HttpFailure{kCancelled});
   if (on_chunk) on_chunk(HttpFailure{kCancelled});
+}
+
+void HttpClient::cancel_all() {
+  std::vector<std::uint64_t> ids;
+  {
+    std::lock_guard lock(shared_->mutex);
+    for (const auto& [id, exchange] : shared_->exchanges) ids.push_back(id);
+  }
+  for (const auto id : ids) cancel(id);
 }
 
 void HttpClient::run_transfers() {

@@ -67,6 +67,8 @@ class HttpClient {
   void read(std::uint64_t id, ChunkCallback on_chunk);
   // Stops the exchange wherever it is; a pending head or read fails as cancelled.
   void cancel(std::uint64_t id);
+  // Stops every exchange (the page that started them is gone).
+  void cancel_all();
 
   struct Shared;
 

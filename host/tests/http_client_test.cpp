@@ -162,6 +162,23 @@ TEST_F(HttpClientTest, CancellingBeforeTheHeadFailsTheWaitingCall) {
   EXPECT_EQ(std::get<HttpFailure>(*head).text, "request cancelled");
 }
 
+TEST_F(HttpClientTest, CancellingEverythingEndsEveryExchangeAndItsWaitingCalls) {
+  HttpClient client(trusting());
+  const auto slow = client.send(get("/slow-head?seconds=10"));
+  const auto stalled = client.send(get("/stall-body"));
+  ASSERT_EQ(std::get<HttpHead>(head_of(client, stalled)).status, 200);
+  std::optional<std::variant<HttpHead, HttpFailure>> head;
+  std::optional<std::variant<BodyChunk, HttpFailure>> chunk;
+  client.head(slow, [&](auto answer) { head = std::move(answer); });
+  ASSERT_TRUE(std::holds_alternative<BodyChunk>(next_chunk(client, stalled)));
+  client.read(stalled, [&](auto answer) { chunk = std::move(answer); });
+  client.cancel_all();
+  ASSERT_TRUE(run_until([&] { return head.has_value() && chunk.has_value(); }, std::chrono::seconds(2)));
+  EXPECT_EQ(std::get<HttpFailure>(*head).text, "request cancelled");
+  EXPECT_EQ(std::get<HttpFailure>(*chunk).text, "request cancelled");
+  EXPECT_TRUE(std::holds_alternative<HttpFailure>(next_chunk(client, stalled)));
+}
+
 TEST_F(HttpClientTest, ASlowHeadDoesNotHoldUpTheMainLoop) {
   HttpClient client(trusting());
   const auto id = client.send(get("/slow-head?seconds=1.5"));
