@@ -44,7 +44,12 @@ async function openSettingsWith(window: AppWindow, library: unknown) {
   await window.waitFor('document.querySelector("#backup-heading") !== null');
 }
 
-const pressButton = (name: string) => app!.click('xpath', `//button[normalize-space()='${name}']`);
+function opened(): AppWindow {
+  if (!app) throw new Error('the window is not open');
+  return app;
+}
+
+const pressButton = (name: string) => opened().click('xpath', `//button[normalize-space()='${name}']`);
 
 describe('backup through the real dialogs and file service', () => {
   it('exports the library to the picked file and merges it back after the library was emptied', async () => {
@@ -69,9 +74,9 @@ describe('backup through the real dialogs and file service', () => {
 
   it('refuses a file that is not a backup and keeps the library as it was', async () => {
     writeFileSync(backupFile, 'Ini catatan belanja, bukan backup.');
-    const before = await app!.execute(storedLibrary);
+    const before = await opened().execute(storedLibrary);
     await pressButton('Impor backup');
-    await app!.waitFor(messageIs('alert', 'File ini bukan backup Sinelaya yang valid.'));
-    expect(await app!.execute(storedLibrary)).toEqual(before);
+    await opened().waitFor(messageIs('alert', 'File ini bukan backup Sinelaya yang valid.'));
+    expect(await opened().execute(storedLibrary)).toEqual(before);
   });
 });
