@@ -191,12 +191,14 @@ void HostServices::add_dialogs() {
   };
   dispatcher_.add_service("dialog.open", {{"filters", ParamType::kFilterList}},
                           [this, answer](const json& args, Responder respond) {
+                            if (dialog_answer_) return answer(std::move(respond))(dialog_answer_);
                             gtk::show_open_dialog(dialog_parent_, filters_of(args),
                                                   answer(std::move(respond)));
                           });
   dispatcher_.add_service(
       "dialog.save", {{"filters", ParamType::kFilterList}, {"defaultName", ParamType::kOptionalText}},
       [this, answer](const json& args, Responder respond) {
+        if (dialog_answer_) return answer(std::move(respond))(dialog_answer_);
         gtk::show_save_dialog(dialog_parent_, filters_of(args), text_or(args, "defaultName", ""),
                               answer(std::move(respond)));
       });

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "bridge/dispatcher.hpp"
 #include "grant/grant.hpp"
@@ -29,6 +30,8 @@ class HostServices {
   static constexpr const char* kBodyPath = "/__snl/http/";
   // Dialogs are modal to this window once it exists.
   void set_dialog_parent(GtkWindow* parent) { dialog_parent_ = parent; }
+  // Test builds only: every dialog answers with this path at once, granted like a real pick.
+  void answer_dialogs_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
   // A new document replaced the page: what the old one started and left running ends here.
   void page_replaced();
   // Answers the web view's request for a response body ("<id>/<token>" of the address http.head gave).
@@ -56,6 +59,7 @@ class HostServices {
   std::map<std::uint64_t, std::string> body_tokens_;                  // one read of each body
   std::map<std::uint64_t, std::optional<std::string>> body_endings_;  // how each body ended
   GtkWindow* dialog_parent_ = nullptr;
+  std::optional<std::string> dialog_answer_;
   bool restart_requested_ = false;
 };
 

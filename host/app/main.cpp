@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     const snl::gtk::BridgeView bridge(content.get(), window.view(), window.label(), launch_key,
                                       services.dispatcher(), [&services] { services.page_replaced(); });
     services.set_dialog_parent(window.window());
+    services.answer_dialogs_with(snl::platform::dialog_answer());
     snl::gtk::attach_automation(context.get(), window.view());
     window.show_and_load(snl::gtk::kAppStartUrl);
 

@@ -18,4 +18,8 @@ std::string update_endpoint(const char* built_in);
 // The release public key (SNL_TEST_UPDATE_PUBLIC_KEY), else `built_in`.
 std::string update_public_key(const char* built_in);
 
+// A path every open and save dialog answers with at once instead of showing itself
+// (SNL_TEST_DIALOG_ANSWER), so automation can drive exports and imports.
+std::optional<std::string> dialog_answer();
+
 }  // namespace snl::platform

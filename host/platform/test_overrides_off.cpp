@@ -8,4 +8,6 @@ std::string update_endpoint(const char* built_in) { return built_in; }
 
 std::string update_public_key(const char* built_in) { return built_in; }
 
+std::optional<std::string> dialog_answer() { return std::nullopt; }
+
 }  // namespace snl::platform

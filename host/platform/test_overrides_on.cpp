@@ -23,4 +23,6 @@ std::string update_public_key(const char* built_in) {
   return from_environment("SNL_TEST_UPDATE_PUBLIC_KEY").value_or(built_in);
 }
 
+std::optional<std::string> dialog_answer() { return from_environment("SNL_TEST_DIALOG_ANSWER"); }
+
 }  // namespace snl::platform

@@ -1,3 +1,23 @@
+import { useLibrary } from '../../library';
+import { donateUrl } from '../../source';
+import { BackupPanel } from './BackupPanel';
+import { DonatePanel } from './DonatePanel';
+import { QualityPanel } from './QualityPanel';
+import { UpdatePanel } from './UpdatePanel';
+import './settings.css';
+
 export function SettingsPage() {
-  return <h1 className="page-title">Pengaturan</h1>;
+  const library = useLibrary();
+  const donation = donateUrl();
+  return (
+    <div>
+      <h1 className="page-title">Pengaturan</h1>
+      <div className="settings-grid">
+        <QualityPanel preferredQuality={library.preferredQuality} />
+        <BackupPanel historyCount={library.history.length} favoriteCount={library.favorites.length} />
+        <UpdatePanel />
+        {donation !== null && <DonatePanel url={donation} />}
+      </div>
+    </div>
+  );
 }
