@@ -26,10 +26,15 @@ async function answerFileDialog(title: string, path: string, replaceName: boolea
     }
   }
   if (!id) throw new Error(`no dialog ${title}`);
+  // A busy machine maps the dialog before it takes keys; there is no event to wait for from here.
+  const settle = () => new Promise((done) => setTimeout(done, 400));
+  await settle();
   execFileSync('xdotool', ['windowfocus', id]);
+  await settle();
   // The save dialog's name field holds the suggested name; the open dialog takes a typed path as is.
   if (replaceName) execFileSync('xdotool', ['key', 'ctrl+a']);
   execFileSync('xdotool', ['type', '--delay', '20', path]);
+  await settle();
   execFileSync('xdotool', ['key', 'Return']);
 }
 
