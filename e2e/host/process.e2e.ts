@@ -39,9 +39,11 @@ it('restarts the application when the page asks, and refuses to exit it', async 
     expect(await callBridge(app, 'process.exit')).toMatchObject({ ok: false });
     expect(instancesOf(program)).toEqual([first]);
     // The window goes at once, so the answer may never make it back to the driver: do not wait for it.
-    await app.execute(
-      `postMessage(JSON.stringify({ snlBridge: 'request', id: 77, command: 'process.restart', args: {} }), location.origin)`,
-    );
+    await app
+      .execute(
+        `postMessage(JSON.stringify({ snlBridge: 'request', id: 77, command: 'process.restart', args: {} }), location.origin)`,
+      )
+      .catch(() => undefined);
     // A new instance of the same program runs with a window of its own; the old one has ended.
     for (let tries = 0; tries < 200 && !restarted; tries += 1) {
       await new Promise((done) => setTimeout(done, 100));
