@@ -4,6 +4,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { testTls } from './tls';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const TEST_BINARY = join(root, 'build', 'sinelaya-test');
@@ -68,6 +69,8 @@ export class AppWindow {
         XDG_DATA_HOME: join(home, 'data'),
         XDG_CACHE_HOME: join(home, 'cache'),
         XDG_CONFIG_HOME: join(home, 'config'),
+        // The test CA also keeps every connection of the app on loopback: no test reaches a real site.
+        SNL_TEST_CA_FILE: testTls().caFile,
         ...options.env,
       },
       stdio: 'ignore',

@@ -90,7 +90,8 @@ void HostServices::add_host_commands() {
 
 void HostServices::add_notifications() {
   const auto state = [this](const json&, Responder respond) {
-    respond(Outcome::success(notifier_.permission_state()));
+    notifier_.query_permission(
+        [respond = std::move(respond)](std::string answer) { respond(Outcome::success(std::move(answer))); });
   };
   dispatcher_.add_service("notification.permission_state", {}, state);
   dispatcher_.add_service("notification.request_permission", {}, state);

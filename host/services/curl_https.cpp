@@ -1,6 +1,17 @@
 #include "services/curl_https.hpp"
 
+#include "services/curl_handles.hpp"
+
 namespace snl::services {
+namespace {
+
+// Every host and port connects to 127.0.0.1 on the same port; TLS still checks the original name.
+curl_slist* loopback_for_every_host() {
+  static const CurlSlistPtr list(curl_slist_append(nullptr, "::127.0.0.1:"));
+  return list.get();
+}
+
+}  // namespace
 
 void apply_https_rules(CURL* easy, const std::optional<std::string>& extra_ca_file, char* error_text) {
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
@@ -14,6 +25,9 @@ void apply_https_rules(CURL* easy, const std::optional<std::string>& extra_ca_fi
   if (extra_ca_file) {
     curl_easy_setopt(easy, CURLOPT_CAINFO, extra_ca_file->c_str());
     curl_easy_setopt(easy, CURLOPT_CAPATH, "/etc/ssl/certs");
+    // Only a test run has a test CA, and its outside world is the loopback stand-ins: a request
+    // for a real site must fail here instead of leaving the machine.
+    curl_easy_setopt(easy, CURLOPT_CONNECT_TO, loopback_for_every_host());
   }
 }
 

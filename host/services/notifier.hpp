@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,10 @@ class Notifier {
   Notifier& operator=(const Notifier&) = delete;
   ~Notifier();
 
-  // "granted" when a notification server answers on the bus, "denied" otherwise. There is no
-  // per-application consent on this desktop, so asking is the same as querying.
-  std::string permission_state() const;
+  // Answers "granted" when a notification server answers on the bus, "denied" otherwise, later on
+  // the main loop: starting the server can take a while and must not hold up the window. There
+  // is no per-application consent on this desktop, so asking is the same as querying.
+  void query_permission(std::function<void(std::string)> done) const;
 
   // Shows a notification with only a title and a body; the failure's text when it cannot.
   std::optional<std::string> show(const std::string& title, const std::string& body) const;

@@ -222,3 +222,21 @@ TEST_F(HttpClientTest, DoesNotTrustAServerOutsideTheTrustedStore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HttpClientTest, ATestRunReachesNoRealSiteOnlyTheLoopbackStandIn) {
+  HttpClient client(trusting());
+  auto request = get("/hello");
+  const auto host = request.url.find("127.0.0.1");
+  ASSERT_NE(host, std::string::npos);
+  request.url.replace(host, std::string("127.0.0.1").size(), "www.example.com");
+  const auto head = head_of(client, client.send(request));
+  // The connection went to the stand-in (no name lookup), whose certificate is not for that name.
+  ASSERT_TRUE(std::holds_alternative<HttpFailure>(head));
+  const auto& text = std::get<HttpFailure>(head).text;
+  EXPECT_EQ(text.find("resolve"), std::string::npos) << text;
+  EXPECT_NE(text.find("www.example.com"), std::string::npos) << text;
+}
+
+}  // namespace
