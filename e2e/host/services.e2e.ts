@@ -15,7 +15,7 @@ function value(answer: BridgeAnswer): Record<string, unknown> {
 }
 
 /** Types a path into the GTK file chooser the app opened, as a user would, and accepts it. */
-async function answerFileDialog(title: string, path: string, replaceName: boolean): Promise<void> {
+async function answerFileDialog(title: string, path: string, replaceName: boolean, answered: () => boolean) {
   let id = '';
   for (let tries = 0; !id && tries < 50; tries += 1) {
     await new Promise((done) => setTimeout(done, 200));
@@ -26,16 +26,19 @@ async function answerFileDialog(title: string, path: string, replaceName: boolea
     }
   }
   if (!id) throw new Error(`no dialog ${title}`);
-  // A busy machine maps the dialog before it takes keys; there is no event to wait for from here.
-  const settle = () => new Promise((done) => setTimeout(done, 400));
-  await settle();
-  execFileSync('xdotool', ['windowfocus', id]);
-  await settle();
-  // The save dialog's name field holds the suggested name; the open dialog takes a typed path as is.
-  if (replaceName) execFileSync('xdotool', ['key', 'ctrl+a']);
-  execFileSync('xdotool', ['type', '--delay', '20', path]);
-  await settle();
-  execFileSync('xdotool', ['key', 'Return']);
+  // A busy machine maps the dialog before it takes keys, and a Return may only complete the typed
+  // name; there is no event to wait for from here, so type the answer again until the pick arrives.
+  for (let attempt = 0; attempt < 6 && !answered(); attempt += 1) {
+    await new Promise((done) => setTimeout(done, 400));
+    execFileSync('xdotool', ['windowfocus', id]);
+    // The save dialog's name field holds the suggested name; the open dialog takes a typed path.
+    execFileSync('xdotool', ['key', replaceName ? 'ctrl+a' : 'ctrl+l']);
+    if (!replaceName) execFileSync('xdotool', ['key', 'ctrl+a']);
+    execFileSync('xdotool', ['type', '--delay', '20', path]);
+    await new Promise((done) => setTimeout(done, 300));
+    execFileSync('xdotool', ['key', 'Return']);
+    for (let wait = 0; wait < 10 && !answered(); wait += 1) await new Promise((done) => setTimeout(done, 200));
+  }
 }
 
 describe('the platform services, called from the page', () => {
@@ -131,15 +134,21 @@ describe('the platform services, called from the page', () => {
     writeFileSync(backup, '{"version":1}');
     expect(await callBridge(app, 'fs.read_file', { path: backup })).toMatchObject({ ok: false });
 
-    const picking = callBridge(app, 'dialog.open', { filters: [{ name: 'Cadangan', extensions: ['json'] }] });
-    await answerFileDialog('Buka berkas', backup, false);
+    let picked = false;
+    const picking = callBridge(app, 'dialog.open', { filters: [{ name: 'Cadangan', extensions: ['json'] }] }).finally(
+      () => (picked = true),
+    );
+    await answerFileDialog('Buka berkas', backup, false, () => picked);
     expect(await picking).toEqual({ ok: true, value: backup });
     const read = value(await callBridge(app, 'fs.read_file', { path: backup }));
     expect(Buffer.from(String(read.data), 'base64').toString()).toBe('{"version":1}');
 
     const target = join(files, 'ekspor.json');
-    const saving = callBridge(app, 'dialog.save', { filters: [], defaultName: 'sinelaya-cadangan.json' });
-    await answerFileDialog('Simpan berkas', target, true);
+    let saved = false;
+    const saving = callBridge(app, 'dialog.save', { filters: [], defaultName: 'sinelaya-cadangan.json' }).finally(
+      () => (saved = true),
+    );
+    await answerFileDialog('Simpan berkas', target, true, () => saved);
     expect(await saving).toEqual({ ok: true, value: target });
     expect(await callBridge(app, 'fs.write_text_file', { path: target, text: '{"ekspor":true}' })).toEqual({
       ok: true,
