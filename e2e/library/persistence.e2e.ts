@@ -37,6 +37,8 @@ function withTwoMoreEpisodes(): string {
 /** Bodies of the notifications the desktop's daemon has shown; none while it is not running yet. */
 function notificationBodies(): string[] {
   try {
+    // A notification still on screen is not in the history until it is closed.
+    execFileSync('dunstctl', ['close-all'], { stdio: 'pipe' });
     const history = JSON.parse(execFileSync('dunstctl', ['history'], { encoding: 'utf8', stdio: 'pipe' })) as {
       data: { body: { data: string } }[][];
     };
