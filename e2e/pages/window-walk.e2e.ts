@@ -1,6 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
-import { testTls } from '../support/tls';
 import { startStandins, type Standins } from '../standins';
 
 let standins: Standins;
@@ -15,11 +14,9 @@ afterAll(async () => {
   await standins?.close();
 });
 
-const env = () => ({ SNL_TEST_CA_FILE: testTls().caFile });
-
 describe('the first walk through the real window', () => {
   it('shows the home page, opens an anime, keeps it as a favourite across a restart', async () => {
-    app = await AppWindow.launch({ env: env() });
+    app = await AppWindow.launch();
     // Point the installed app at the stand-ins the way a moved source would: stored overrides.
     await app.execute(
       'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
@@ -47,7 +44,7 @@ describe('the first walk through the real window', () => {
     await app.waitFor('innerWidth <= 500');
     await app.screenshot('anime-narrow');
 
-    app = await app.restart({ env: env() });
+    app = await app.restart();
     await app.navigate(`app://localhost${path}`);
     await app.waitFor('document.querySelector(".anime-hero__title")');
     await app.waitFor('document.querySelector("button[aria-pressed=true]")?.textContent === "Favorit"');

@@ -65,7 +65,7 @@ function RankingOf({ anime }: { anime: AnimeListItem[] }) {
                   {score.toFixed(2)}
                 </span>
               </div>
-              <p className="ranking__title">
+              <p className="anime-card__title ranking__title">
                 <span className="visually-hidden">{`Peringkat ${rank}: `}</span>
                 {item.title}
               </p>
