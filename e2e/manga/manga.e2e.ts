@@ -9,6 +9,9 @@ const HERE = dirname(fileURLToPath(import.meta.url));
 const PAGES_HARNESS = join(HERE, '../pages/harness');
 const APP_CONFIG = join(HERE, '../../vite.config.ts');
 
+// The stand-ins encode their pictures on first use.
+const PICTURES = { timeout: 20_000 };
+
 let harness: BrowserHarness;
 let standins: Standins;
 let page: Page;
@@ -104,7 +107,7 @@ describe('manga page', () => {
     const tab = await open('/manga');
     const cover = tab.locator('.paged-grid .manga-card img').first();
     await expect
-      .poll(() => cover.evaluate((image: HTMLImageElement) => image.complete && image.naturalWidth))
+      .poll(() => cover.evaluate((image: HTMLImageElement) => image.complete && image.naturalWidth), PICTURES)
       .toBeGreaterThan(0);
     const look = await cover.evaluate((image: HTMLImageElement) => {
       const box = image.getBoundingClientRect();
@@ -164,5 +167,55 @@ describe('manga detail page', () => {
     const tab = await open('/manga/tiga-bab', libraryWith({ reading: [reading] }));
     await tab.getByRole('link', { name: 'Lanjut Ch 3' }).waitFor();
     expect(await tab.locator('.manga-hero__actions > *').allInnerTexts()).toEqual(['Lanjut Ch 3', 'Tambah ke Favorit']);
+  });
+});
+
+describe('reader in the browser', () => {
+  const long: MangaScenario = {
+    id: 'kunci',
+    title: 'Kunci',
+    chapters: [chapterPages(3), chapterPages(9), chapterPages(3)],
+  };
+  const mainArea = (tab: Page) => tab.locator('main');
+  const scrollTop = (tab: Page) => mainArea(tab).evaluate((area) => Math.round(area.scrollTop));
+  /** Where page `index` sits against the main area's top edge. */
+  const pageOffset = (tab: Page, index: number) =>
+    tab.evaluate((at) => {
+      const area = document.querySelector('main')?.getBoundingClientRect().top ?? 0;
+      const page = document.querySelectorAll('.reader-page')[at]?.getBoundingClientRect().top ?? NaN;
+      // Within a pixel counts as there.
+      return Math.abs(page - area) <= 1 ? 0 : Math.round(page - area);
+    }, index);
+
+  it('moves by screens and to either end with the keys, and fetches the next chapter from the last third', async () => {
+    serveManga(long);
+    const tab = await open(`/read/${chapterId('kunci', 2)}`);
+    await tab.getByRole('heading', { name: 'Chapter 2', level: 1 }).waitFor();
+    await expect
+      .poll(
+        () => tab.getByRole('img', { name: 'Halaman 2' }).evaluate((image: HTMLImageElement) => image.naturalWidth),
+        PICTURES,
+      )
+      .toBeGreaterThan(0);
+    const next = `GET /${chapterId('kunci', 3)}/`;
+    expect(standins.sites.komiku.log).not.toContain(next);
+
+    const screen = await mainArea(tab).evaluate((area) => area.clientHeight);
+    await tab.keyboard.press('PageDown');
+    await expect.poll(() => scrollTop(tab)).toBe(Math.round(screen * 0.9));
+    await tab.keyboard.press('Shift+Space');
+    await expect.poll(() => scrollTop(tab)).toBe(0);
+
+    await tab.keyboard.press('End');
+    await expect.poll(() => pageOffset(tab, 8)).toBe(0);
+    await expect.poll(() => standins.sites.komiku.log).toContain(next);
+    await tab.keyboard.press('Home');
+    await expect.poll(() => pageOffset(tab, 0)).toBe(0);
+
+    await tab.keyboard.press(']');
+    await tab.waitForURL(`${harness.relay.origin}/read/${chapterId('kunci', 3)}`);
+    await tab.getByText('Ini chapter terbaru.').waitFor();
+    await tab.keyboard.press('ArrowLeft');
+    await tab.waitForURL(`${harness.relay.origin}/read/${chapterId('kunci', 2)}`);
   });
 });

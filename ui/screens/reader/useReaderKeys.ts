@@ -2,6 +2,7 @@ import { useEffect, type RefObject } from 'react';
 import { useNavigate } from 'react-router-dom';
 import type { ChapterEntry } from '../../adapters/komiku';
 import { readPath } from '../manga/inAppPaths';
+import { holdPage } from './holdPage';
 import { readerKey } from './readerRules';
 
 // A screen less a little, so the line read last stays in sight.
@@ -15,6 +16,7 @@ export function useReaderKeys(
 ): void {
   const navigate = useNavigate();
   useEffect(() => {
+    let releaseHold = () => {};
     const onKey = (event: KeyboardEvent) => {
       const action = readerKey(event);
       const area = strip.current?.closest('main');
@@ -26,7 +28,9 @@ export function useReaderKeys(
         const sign = action === 'screen-down' ? 1 : -1;
         area.scrollBy({ top: sign * area.clientHeight * SCREEN_SHARE, behavior });
       } else if (action === 'first' || action === 'last') {
-        pages[action === 'first' ? 0 : pages.length - 1]?.scrollIntoView({ block: 'start', behavior });
+        // A jump, not a glide: gliding past a long chapter would load every picture on the way.
+        const page = pages[action === 'first' ? 0 : pages.length - 1];
+        if (page) releaseHold = holdPage(strip.current, page);
       } else if (chapter) {
         navigate(readPath(chapter.id));
       } else {
@@ -35,6 +39,9 @@ export function useReaderKeys(
       event.preventDefault();
     };
     window.addEventListener('keydown', onKey);
-    return () => window.removeEventListener('keydown', onKey);
+    return () => {
+      window.removeEventListener('keydown', onKey);
+      releaseHold();
+    };
   }, [strip, older, newer, navigate]);
 }

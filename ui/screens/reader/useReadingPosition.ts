@@ -1,16 +1,11 @@
 import { useEffect, type RefObject } from 'react';
 import { getLibrary, saveReadingPage } from '../../library';
+import { holdPage } from './holdPage';
 import { READ_POSITION_DELAY, READ_POSITION_OFFSET, currentImageIndex, pageToSave } from './readerRules';
 
 const pages = (strip: HTMLElement) => [...strip.querySelectorAll<HTMLElement>('.reader-page')];
 
-// Input that means the user is moving by themselves, so a restored position stops being held.
-const USER_MOVES = ['wheel', 'touchstart', 'keydown', 'pointerdown'] as const;
-
-/**
- * Opens the chapter at its saved page and keeps that page at the top while the pictures above it
- * load and change its place, until the user moves. Then saves the page reached after each scroll pause.
- */
+/** Opens the chapter at its saved page, and saves the page reached after each scroll pause. */
 export function useReadingPosition(
   strip: RefObject<HTMLElement | null>,
   chapterId: string,
@@ -27,16 +22,7 @@ export function useReadingPosition(
       area.scrollTo({ top: 0 });
       return;
     }
-    const hold = () => target.scrollIntoView({ block: 'start' });
-    hold();
-    const keeper = new ResizeObserver(hold);
-    keeper.observe(element);
-    const release = () => {
-      keeper.disconnect();
-      for (const kind of USER_MOVES) window.removeEventListener(kind, release, true);
-    };
-    for (const kind of USER_MOVES) window.addEventListener(kind, release, { capture: true, passive: true });
-    return release;
+    return holdPage(element, target);
   }, [strip, chapterId, ready]);
 
   useEffect(() => {
