@@ -1,5 +1,5 @@
 import { useSearchParams } from 'react-router-dom';
-import { SearchForm } from '../shell/components/SearchForm';
+import { SearchForm } from '../../components/SearchForm';
 import { MangaBrowseSection } from './MangaBrowseSection';
 import { MangaSearchResults } from './MangaSearchResults';
 import { ReadingList } from './ReadingList';

@@ -1,9 +1,9 @@
 import { useQuery } from '@tanstack/react-query';
 import { useState } from 'react';
 import { mangaListQuery } from '../../adapters/komiku';
-import { MangaCard } from '../shell/components/MangaCard';
-import { PagedGrid } from '../shell/components/PagedGrid';
-import { TitledSection } from '../shell/components/TitledSection';
+import { MangaCard } from '../../components/MangaCard';
+import { PagedGrid } from '../../components/PagedGrid';
+import { TitledSection } from '../../components/TitledSection';
 
 const CATEGORIES: readonly { kind: string; label: string }[] = [
   { kind: 'latest', label: 'Terbaru' },

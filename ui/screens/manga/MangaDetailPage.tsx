@@ -4,11 +4,11 @@ import { useEffect } from 'react';
 import { Link, useParams } from 'react-router-dom';
 import { mangaDetailQuery, type MangaDetail } from '../../adapters/komiku';
 import { setSeenChapterCount, toggleMangaFavorite, useLibrary } from '../../library';
-import { EpisodeGrid } from '../shell/components/EpisodeGrid';
-import { ErrorBox } from '../shell/components/ErrorBox';
-import { HeroBackdrop } from '../shell/components/HeroBackdrop';
-import { PosterImage } from '../shell/components/PosterImage';
-import { readPath } from './inAppPaths';
+import { EpisodeGrid } from '../../components/EpisodeGrid';
+import { HeroBackdrop } from '../../components/HeroBackdrop';
+import { PosterImage } from '../../components/PosterImage';
+import { QueryView } from '../../components/QueryView';
+import { readPath } from '../../adapters/common';
 import { mangaActions, readCount } from './mangaActions';
 import './manga.css';
 
@@ -23,14 +23,11 @@ export function MangaDetailPage() {
     if (detailId !== undefined && chapterCount !== undefined) setSeenChapterCount(detailId, chapterCount);
   }, [detailId, chapterCount, detail.dataUpdatedAt]);
 
-  if (detail.data === undefined) {
-    return detail.isError ? (
-      <ErrorBox message={detail.error.message} onRetry={() => void detail.refetch()} />
-    ) : (
-      <DetailPlaceholder />
-    );
-  }
-  return <MangaDetailView detail={detail.data} />;
+  return (
+    <QueryView query={detail} placeholder={<DetailPlaceholder />}>
+      {(data) => <MangaDetailView detail={data} />}
+    </QueryView>
+  );
 }
 
 function DetailPlaceholder() {

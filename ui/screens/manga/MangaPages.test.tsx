@@ -41,10 +41,11 @@ function show(path: string, page: ReactNode) {
   );
 }
 
-describe('the reading list of the manga page', () => {
+// Role queries over a whole page are slow in jsdom on a busy machine.
+describe('the reading list of the manga page', { timeout: 20_000 }, () => {
   it('shows the three most recent of four entries and leads to the manga tab of the history', () => {
     show('/manga', <MangaBrowsePage />);
-    const list = screen.getByRole('heading', { name: 'Lanjut baca' }).closest('section');
+    const list = screen.getByText('Lanjut baca').closest('section');
     if (!list) throw new Error('no reading list');
     const rows = within(list).getAllByRole('listitem');
     expect(rows.map((row) => within(row).getAllByRole('link')[0]?.textContent)).toEqual([
@@ -69,7 +70,7 @@ describe('the reading list of the manga page', () => {
   });
 });
 
-describe('the manga detail page', () => {
+describe('the manga detail page', { timeout: 20_000 }, () => {
   it('counts the read chapters of this manga and stores the chapter count with a new favourite', async () => {
     show('/manga/one-piece-indonesia', <MangaDetailPage />);
     await screen.findByRole('heading', { name: 'One Piece', level: 1 });

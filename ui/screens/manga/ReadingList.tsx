@@ -1,10 +1,10 @@
 import { BookOpen, ChevronRight, X } from 'lucide-react';
 import { Link } from 'react-router-dom';
 import { removeReadingEntry, useLibrary, type ReadingEntry } from '../../library';
-import { PosterImage } from '../shell/components/PosterImage';
-import { TitledSection } from '../shell/components/TitledSection';
-import { relativeTime, rowItemVisibility } from '../shell/text';
-import { historyPath, mangaPath, readPath } from './inAppPaths';
+import { PosterImage } from '../../components/PosterImage';
+import { TitledSection } from '../../components/TitledSection';
+import { relativeTime, rowItemVisibility } from '../../components/display';
+import { historyPath, mangaPath, readPath } from '../../adapters/common';
 
 const SHOWN = 3;
 

@@ -1,6 +1,6 @@
 import type { ChapterEntry } from '../../adapters/komiku';
 import type { Library } from '../../library';
-import { chapterLabelOf } from '../shell/text';
+import { chapterLabelOf } from '../../adapters/common';
 
 export interface ChapterAction {
   label: string;

@@ -2,7 +2,7 @@ import { ChevronLeft, ChevronRight, List } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { Link } from 'react-router-dom';
 import type { ChapterEntry } from '../../adapters/komiku';
-import { mangaPath, readPath } from '../manga/inAppPaths';
+import { mangaPath, readPath } from '../../adapters/common';
 
 interface ChapterNavProps {
   older: ChapterEntry | null;

@@ -4,8 +4,8 @@ import { useEffect, useRef } from 'react';
 import { Link, useParams } from 'react-router-dom';
 import { mangaChapterQuery, mangaDetailQuery, type ChapterPages, type MangaDetail } from '../../adapters/komiku';
 import { recordChapterRead, setSeenChapterCount } from '../../library';
-import { ErrorBox } from '../shell/components/ErrorBox';
-import { mangaPath, readPath } from '../manga/inAppPaths';
+import { QueryView } from '../../components/QueryView';
+import { mangaPath, readPath } from '../../adapters/common';
 import { ChapterNav } from './ChapterNav';
 import { PageImage } from './PageImage';
 import { chapterNeighbours } from './readerRules';
@@ -21,11 +21,13 @@ export function ReaderPage() {
   const chapter = useQuery(mangaChapterQuery(chapterId));
   const detail = useQuery(mangaDetailQuery(chapter.data?.mangaId));
 
-  let body;
-  if (chapter.data) body = <Chapter chapterId={chapterId} pages={chapter.data} manga={detail.data ?? null} />;
-  else if (chapter.isError) body = <ErrorBox message={chapter.error.message} onRetry={() => void chapter.refetch()} />;
-  else body = <ChapterPlaceholder />;
-  return <div className="reader">{body}</div>;
+  return (
+    <div className="reader">
+      <QueryView query={chapter} placeholder={<ChapterPlaceholder />}>
+        {(pages) => <Chapter chapterId={chapterId} pages={pages} manga={detail.data ?? null} />}
+      </QueryView>
+    </div>
+  );
 }
 
 function ChapterPlaceholder() {

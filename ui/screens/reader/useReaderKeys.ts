@@ -1,7 +1,7 @@
 import { useEffect, type RefObject } from 'react';
 import { useNavigate } from 'react-router-dom';
 import type { ChapterEntry } from '../../adapters/komiku';
-import { readPath } from '../manga/inAppPaths';
+import { readPath } from '../../adapters/common';
 import { holdPage } from './holdPage';
 import { readerKey } from './readerRules';
 

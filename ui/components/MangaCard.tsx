@@ -1,6 +1,6 @@
 import { Link } from 'react-router-dom';
-import type { MangaSummary } from '../../../adapters/komiku';
-import { mangaPath } from '../../manga/inAppPaths';
+import type { MangaSummary } from '../adapters/komiku';
+import { mangaPath } from '../adapters/common';
 import { PosterImage } from './PosterImage';
 
 interface MangaCardProps {
