@@ -10,6 +10,8 @@ function oploverzSite() {
   return serveSites((url) => {
     if (url.hostname === 'kitsu.io') return new Response('{"data":[]}');
     if (url.hostname === 'otakudesu.blog') return html(otakudesuSearchHtml);
+    // A mirror on the old theme: no A–Z page, a search page instead.
+    if (url.pathname === '/series') return undefined;
     if (url.searchParams.has('s')) return html(searchHtml);
     if (url.pathname === '/anime/sousou-no-frieren/') return html(seriesHtml);
     if (url.pathname === '/sousou-no-frieren-episode-5-subtitle-indonesia/') return html(episodeHtml);
@@ -22,9 +24,13 @@ describe('findFallbackEpisode', () => {
     const host = oploverzSite();
     expect(await findFallbackEpisode('SOUSOU NO FRIEREN!', 5)).toEqual({
       title: 'Sousou no Frieren Episode 5',
-      streams: ['https://www.blogger.com/video.g?token=AD6v5dzFrieren5', 'https://filedon.co/embed/Frn5'],
+      streams: [
+        { url: 'https://www.blogger.com/video.g?token=AD6v5dzFrieren5', quality: '720p' },
+        { url: 'https://filedon.co/embed/Frn5', quality: '480p' },
+      ],
     });
     expect(host.requests.map((request) => request.url)).toEqual([
+      'https://oploverz.am/series',
       'https://oploverz.am/?s=SOUSOU%20NO%20FRIEREN!',
       'https://oploverz.am/anime/sousou-no-frieren/',
       'https://oploverz.am/sousou-no-frieren-episode-5-subtitle-indonesia/',
@@ -58,6 +64,7 @@ describe('findRelatedTitles', () => {
     serveSites((url) => {
       if (url.hostname === 'kitsu.io') return new Response('{"data":[]}');
       if (url.hostname === 'otakudesu.blog') return html(otakudesuSearchHtml);
+      if (url.pathname === '/series') return undefined;
       return html(
         movieCard('frieren-tv-as-movie', 'Sousou no Frieren!') + movieCard('frieren-film', 'Sousou no Frieren Film'),
       );
