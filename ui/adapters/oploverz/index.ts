@@ -1,6 +1,8 @@
-export { findFallbackEpisode, findRelatedTitles } from './lookups';
+export { findFallbackEpisode } from './lookups';
 export { fetchMovieDetail, fetchMovieList, fetchMovieStreams } from './movies';
-export { fallbackEpisodeQuery, movieDetailQuery, movieStreamsQuery, oploverzKeys } from './queries';
+export { movieListItem } from './parsers';
+export { movieDetailQuery, movieStreamsQuery, oploverzKeys } from './queries';
+export { searchTitles } from './requests';
 export type {
   EpisodeRef,
   FallbackEpisode,

@@ -1,9 +1,7 @@
 // The site as it is served now: server-rendered pages without theme classes, so these parsers
 // go by addresses, headings and "Label: Value" rows rather than by class names.
 import { absoluteUrl } from '../../source';
-import { canonicalId } from '../otakudesu/ids';
-import type { NamedLink } from '../otakudesu/records';
-import { lastSegment } from '../otakudesu/text';
+import { canonicalId, lastSegment, type NamedLink } from '../common';
 import { oploverzLink } from './links';
 import type { EpisodeRef, OploverzItem } from './records';
 import { findRecord, readStartData, textOf } from './start-data';

@@ -1,12 +1,11 @@
 import { describe, expect, it } from 'vitest';
-import otakudesuSearchHtml from '../otakudesu/fixtures/search.html?raw';
 import { html, serveSites } from '../testing/site-host';
 import episodeHtml from './fixtures/live/episode-frieren-5.html?raw';
 import movieHtml from './fixtures/live/movie-kimi-no-na-wa.html?raw';
 import seriesHtml from './fixtures/live/series-frieren.html?raw';
 import indexHtml from './fixtures/live/series-index.html?raw';
 import oldMovieHtml from './fixtures/movie-kimi-no-na-wa.html?raw';
-import { findFallbackEpisode, findRelatedTitles } from './lookups';
+import { findFallbackEpisode } from './lookups';
 import { MOVIES_PER_PAGE, NO_MOVIE_PLAYER_TEXT, fetchMovieDetail, fetchMovieList, fetchMovieStreams } from './movies';
 
 // The tests' base is the build's default; the saved pages name the site's current host.
@@ -22,8 +21,6 @@ function currentSite(pages: Record<string, string> = {}) {
     ...pages,
   };
   return serveSites((url) => {
-    if (url.hostname === 'kitsu.io') return new Response('{"data":[]}');
-    if (url.hostname === 'otakudesu.blog') return html(otakudesuSearchHtml);
     if (url.pathname === '/embed/KnNw720') {
       const state = JSON.stringify({ props: { url: 'https://cdn.filedon.co/knnw-720.mp4' } });
       return html(`<div id="app" data-page="${state.replaceAll('"', '&quot;')}"></div>`);
@@ -140,15 +137,5 @@ describe('movies on the current site', () => {
     const bare = movieHtml.replace(/data: \[.*\],\n/, 'data: nope,\n').replace(/<iframe[^>]*><\/iframe>/, '');
     currentSite({ '/movie/bare': bare });
     await expect(fetchMovieStreams(`${BASE}/movie/bare`)).rejects.toMatchObject({ message: NO_MOVIE_PLAYER_TEXT });
-  });
-});
-
-describe('findRelatedTitles on the current site', () => {
-  it('adds the movies of the A–Z list that belong to the series', async () => {
-    currentSite();
-    const related = await findRelatedTitles('Sousou no Frieren Season 2', 'sousou-frieren-s2-sub-indo');
-    expect(related.filter((item) => item.id.startsWith('oploverz:')).map((item) => item.id)).toEqual([
-      'oploverz:sousou-no-frieren-movie',
-    ]);
   });
 });

@@ -1,8 +1,6 @@
 // The old WordPress theme, which a mirror may still run.
 import { ApiError, absoluteUrl } from '../../source';
-import { canonicalId, movieId } from '../otakudesu/ids';
-import type { AnimeListItem, NamedLink } from '../otakudesu/records';
-import { lastSegment } from '../otakudesu/text';
+import { canonicalId, lastSegment, movieId, type AnimeListItem, type NamedLink } from '../common';
 import { oploverzLink } from './links';
 import type { EpisodeRef, MovieDetail, MovieInfo, MovieInfoLabel, OploverzItem } from './records';
 

@@ -1,4 +1,4 @@
-import { LiteralError, readLiteral, type Literal, type LiteralObject } from './literal';
+import { LiteralError, readLiteral, type Literal, type LiteralObject } from '../common';
 
 // The server hands each layout's and page's data to the framework's start call as
 // `kit.start(app, element, { node_ids, data: [...], … })`; the list after "data:" is a literal.

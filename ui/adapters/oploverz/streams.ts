@@ -1,5 +1,5 @@
 import { absoluteUrl, member } from '../../source';
-import { decodePlayerUrl } from '../otakudesu/stream';
+import { decodePlayerUrl } from '../common';
 import type { OploverzStream } from './records';
 import { findRecord, readStartData } from './start-data';
 
