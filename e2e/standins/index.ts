@@ -1,3 +1,4 @@
+import { AnimeWeek } from './anime-week';
 import { filedonSite } from './filedon';
 import { MANIFEST_PATH, SOURCES_PATH, filesSite, type PublishedFiles } from './files';
 import type { Origins } from './fixtures';
@@ -32,6 +33,8 @@ export interface Standins {
   serve(site: StandinName, pathWithQuery: string, answer: Answer): void;
   /** One site holds its answers under `pathPrefix` back by `ms` until `restore`. */
   slow(site: StandinName, pathPrefix: string, ms: number): void;
+  /** The release-week anime's detail page lists one more episode, out today, until `restore`. */
+  releaseEpisode(slug: string): void;
   /** Every site answers normally again. */
   restore(): void;
   close(): Promise<void>;
@@ -49,8 +52,9 @@ const FILEDON_HOST = 'localhost';
 export async function startStandins(options: StandinOptions = {}): Promise<Standins> {
   const origins = {} as Origins;
   const files: PublishedFiles = { sources: {}, manifest: null };
+  const week = new AnimeWeek(origins);
   const routes: Record<StandinName, Site> = {
-    otakudesu: otakudesuSite(origins),
+    otakudesu: otakudesuSite(origins, week),
     oploverz: oploverzSite(origins),
     komiku: komikuSite(origins),
     komikuApi: komikuApiSite(origins),
@@ -96,7 +100,11 @@ export async function startStandins(options: StandinOptions = {}): Promise<Stand
     fail: (site, pathPrefix = '/', status = 503) => sites[site].fail(pathPrefix, status),
     serve: (site, pathWithQuery, answer) => sites[site].serve(pathWithQuery, answer),
     slow: (site, pathPrefix, ms) => sites[site].slow(pathPrefix, ms),
-    restore: () => names.forEach((name) => sites[name].restore()),
+    releaseEpisode: (slug) => week.release(slug),
+    restore: () => {
+      names.forEach((name) => sites[name].restore());
+      week.reset();
+    },
     close: async () => {
       await Promise.all(servers.map((server) => server.close()));
     },
