@@ -225,7 +225,10 @@ describe('schedule page', () => {
   it('starts on today, ends with the list without a day, and marks new, watched and aired stations', async () => {
     const today = todaysLine();
     const [first] = today.anime;
-    if (!first || !RANDOM) throw new Error('the stand-in week lost its anime');
+    const [other] = RANDOM?.anime ?? [];
+    if (!first || !other) throw new Error('the stand-in week lost its anime');
+    // Out today too, but on a line that is not today's.
+    standins.releaseEpisode(other.slug);
     const tab = await open(
       '/schedule',
       libraryWith({
@@ -255,8 +258,8 @@ describe('schedule page', () => {
 
     await days.last().click();
     const panel = tab.getByRole('region', { name: 'Random tanpa hari tetap' });
-    await panel.getByText('Petualangan Laut Timur').waitFor();
     // Only today's line tells whether an episode is out.
+    await panel.getByText(`Ep ${other.episodes + 1}`).waitFor();
     expect(await panel.getByText('Sudah tayang hari ini').count()).toBe(0);
   });
 
