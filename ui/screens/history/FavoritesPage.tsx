@@ -1,4 +1,6 @@
+import type { LucideIcon } from 'lucide-react';
 import { BookOpen, Heart } from 'lucide-react';
+import type { ReactNode } from 'react';
 import { Link } from 'react-router-dom';
 import { useLibrary } from '../../library';
 import { useAnimeReleaseCounts, useMangaReleaseCounts } from '../../library/release';
@@ -24,41 +26,31 @@ export function FavoritesPage() {
       </div>
       <KindTabs tab={tab} onChange={setTab} badges={{ anime: animeCounts.size, komik: mangaCounts.size }} />
       {tab === 'anime' ? (
-        library.favorites.length === 0 ? (
-          <EmptyState icon={Heart} title="Belum ada anime favorit" className="mt-24">
-            Tekan "Tambah ke Favorit" di halaman anime untuk dapat kabar episode baru.{' '}
-            <Link to="/" className="favorites-page__browse">
-              Jelajahi anime
-            </Link>
-          </EmptyState>
-        ) : (
-          <div className="poster-grid mt-24">
-            {byNewCount(library.favorites, (favorite) => favorite.animeId, animeCounts).map((favorite) => (
-              <AnimeCard
-                key={favorite.animeId}
-                anime={{
-                  id: favorite.animeId,
-                  title: favorite.title,
-                  posterUrl: favorite.posterUrl,
-                  latestEpisode: null,
-                  releaseDay: null,
-                  latestReleaseDate: null,
-                }}
-                badge={newBadge(favorite.animeId, animeCounts)}
-              />
-            ))}
-          </div>
-        )
-      ) : library.mangaFavorites.length === 0 ? (
-        <EmptyState icon={BookOpen} title="Belum ada komik favorit" className="mt-24">
-          Tekan "Tambah ke Favorit" di halaman komik untuk dapat kabar chapter baru.{' '}
-          <Link to="/manga" className="favorites-page__browse">
-            Jelajahi komik
-          </Link>
-        </EmptyState>
+        <FavoriteGrid
+          favorites={byNewCount(library.favorites, (favorite) => favorite.animeId, animeCounts)}
+          empty={{ icon: Heart, title: 'Belum ada anime favorit', page: 'anime', unit: 'episode' }}
+          browse={{ to: '/', label: 'Jelajahi anime' }}
+          renderCard={(favorite) => (
+            <AnimeCard
+              key={favorite.animeId}
+              anime={{
+                id: favorite.animeId,
+                title: favorite.title,
+                posterUrl: favorite.posterUrl,
+                latestEpisode: null,
+                releaseDay: null,
+                latestReleaseDate: null,
+              }}
+              badge={newBadge(favorite.animeId, animeCounts)}
+            />
+          )}
+        />
       ) : (
-        <div className="poster-grid mt-24">
-          {byNewCount(library.mangaFavorites, (favorite) => favorite.mangaId, mangaCounts).map((favorite) => (
+        <FavoriteGrid
+          favorites={byNewCount(library.mangaFavorites, (favorite) => favorite.mangaId, mangaCounts)}
+          empty={{ icon: BookOpen, title: 'Belum ada komik favorit', page: 'komik', unit: 'chapter' }}
+          browse={{ to: '/manga', label: 'Jelajahi komik' }}
+          renderCard={(favorite) => (
             <MangaCard
               key={favorite.mangaId}
               manga={{
@@ -71,9 +63,30 @@ export function FavoritesPage() {
               }}
               badge={newBadge(favorite.mangaId, mangaCounts)}
             />
-          ))}
-        </div>
+          )}
+        />
       )}
     </div>
   );
+}
+
+interface FavoriteGridProps<T> {
+  favorites: readonly T[];
+  empty: { icon: LucideIcon; title: string; page: string; unit: string };
+  browse: { to: string; label: string };
+  renderCard: (favorite: T) => ReactNode;
+}
+
+function FavoriteGrid<T>({ favorites, empty, browse, renderCard }: FavoriteGridProps<T>) {
+  if (favorites.length === 0) {
+    return (
+      <EmptyState icon={empty.icon} title={empty.title} className="mt-24">
+        Tekan "Tambah ke Favorit" di halaman {empty.page} untuk dapat kabar {empty.unit} baru.{' '}
+        <Link to={browse.to} className="favorites-page__browse">
+          {browse.label}
+        </Link>
+      </EmptyState>
+    );
+  }
+  return <div className="poster-grid mt-24">{favorites.map(renderCard)}</div>;
 }
