@@ -1,7 +1,7 @@
 import { ApiError } from '../../source';
-import type { AnimeDetail, NamedLink } from './records';
+import { elementText, lastSegment, namedLinks, posterOf, type NamedLink } from '../common';
+import type { AnimeDetail } from './records';
 import { parseReleaseDate } from './release-date';
-import { elementText, lastSegment, namedLinks, posterOf } from './text';
 
 export const ANIME_NOT_FOUND_TEXT = 'Anime tidak ditemukan.';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { localDateText, parseReleaseDate } from './release-date';
+import { parseReleaseDate } from './release-date';
 
 describe('parseReleaseDate', () => {
   it.each([
@@ -13,8 +13,4 @@ describe('parseReleaseDate', () => {
     ['Okt 02, 2024', null],
     ['', null],
   ])('%j → %s', (text, date) => expect(parseReleaseDate(text)).toBe(date));
-
-  it('writes a local day in the same form', () => {
-    expect(localDateText(new Date(2026, 0, 7, 23, 59))).toBe('2026-01-07');
-  });
 });

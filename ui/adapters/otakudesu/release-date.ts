@@ -40,8 +40,3 @@ export function parseReleaseDate(text: string): string | null {
   if (check.getUTCMonth() !== month - 1) return null;
   return `${year}-${pad(month)}-${pad(day)}`;
 }
-
-/** A local calendar day in the same form, for comparing with a parsed release date. */
-export function localDateText(moment: Date): string {
-  return `${moment.getFullYear()}-${pad(moment.getMonth() + 1)}-${pad(moment.getDate())}`;
-}

@@ -2,11 +2,12 @@ import type { LucideIcon } from 'lucide-react';
 import { BookOpen, Heart } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { Link } from 'react-router-dom';
+import { favoritesPath } from '../../adapters/common';
 import { useLibrary } from '../../library';
 import { useAnimeReleaseCounts, useMangaReleaseCounts } from '../../library/release';
-import { AnimeCard } from '../shell/components/AnimeCard';
-import { EmptyState } from '../shell/components/EmptyState';
-import { MangaCard } from '../shell/components/MangaCard';
+import { AnimeCard } from '../../components/AnimeCard';
+import { EmptyState } from '../../components/EmptyState';
+import { MangaCard } from '../../components/MangaCard';
 import { KindTabs } from './KindTabs';
 import { byNewCount, newBadge } from './libraryViews';
 import { useKindTab } from './useKindTab';
@@ -14,7 +15,7 @@ import './history.css';
 
 export function FavoritesPage() {
   const library = useLibrary();
-  const [tab, setTab] = useKindTab();
+  const [tab, setTab] = useKindTab(favoritesPath);
   // Without polling: the release watcher keeps the same detail queries fresh.
   const animeCounts = useAnimeReleaseCounts();
   const mangaCounts = useMangaReleaseCounts();

@@ -1,8 +1,15 @@
 import type { LucideIcon } from 'lucide-react';
 import { BookOpen, History, Play, Trash2 } from 'lucide-react';
 import { Fragment, useEffect, useRef, useState, type ReactNode } from 'react';
-import { pagePath, watchPath } from '../../adapters/otakudesu';
-import { mangaPath, readerPath } from './temporaryPaths';
+import {
+  episodeNumberOf,
+  historyPath,
+  mangaPath,
+  pagePath,
+  readPath,
+  watchPath,
+  type KindTab,
+} from '../../adapters/common';
 import {
   clearReadingHistory,
   clearWatchHistory,
@@ -13,18 +20,18 @@ import {
   type ProgressEntry,
   type ReadingEntry,
 } from '../../library';
-import { EmptyState } from '../shell/components/EmptyState';
-import { ProgressStrip } from '../shell/components/ProgressStrip';
-import { episodeNumberOf, relativeTime } from '../shell/text';
+import { EmptyState } from '../../components/EmptyState';
+import { ProgressStrip } from '../../components/ProgressStrip';
+import { relativeTime } from '../../components/display';
 import { HistoryRow } from './HistoryRow';
 import { KindTabs } from './KindTabs';
-import { clockTime, type KindTab } from './libraryViews';
+import { clockTime } from './libraryViews';
 import { useKindTab } from './useKindTab';
 import './history.css';
 
 export function HistoryPage() {
   const library = useLibrary();
-  const [tab, setTab] = useKindTab();
+  const [tab, setTab] = useKindTab(historyPath);
   const [confirming, setConfirming] = useState(false);
   const empty = tab === 'anime' ? library.history.length === 0 : library.reading.length === 0;
 
@@ -202,7 +209,7 @@ function MangaHistory({ entries }: { entries: readonly ReadingEntry[] }) {
           posterUrl={entry.posterUrl}
           pageHref={mangaPath(entry.mangaId)}
           line={`${entry.chapterTitle} · ${relativeTime(entry.readAt)}`}
-          continueHref={readerPath(entry.chapterId)}
+          continueHref={readPath(entry.chapterId)}
           continueLabel={`Lanjut ${entry.title} ${entry.chapterTitle}`}
           continueIcon={<BookOpen size={14} aria-hidden="true" />}
           onRemove={() => removeReadingEntry(entry.mangaId)}

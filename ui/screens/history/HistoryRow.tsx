@@ -1,7 +1,7 @@
 import { X } from 'lucide-react';
 import { useEffect, useRef, useState, type KeyboardEvent, type ReactNode } from 'react';
 import { Link, useNavigate } from 'react-router-dom';
-import { PosterImage } from '../shell/components/PosterImage';
+import { PosterImage } from '../../components/PosterImage';
 
 export interface HistoryRowProps {
   title: string;

@@ -1,19 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { byNewCount, clockTime, newBadge, tabOf, tabQuery } from './libraryViews';
-
-describe('tab rule', () => {
-  it.each([
-    ['?tab=komik', 'komik'],
-    ['?tab=anime', 'anime'],
-    ['?tab=Komik', 'anime'],
-    ['?tab=', 'anime'],
-    ['', 'anime'],
-  ])('%j opens the %s tab', (query, tab) => expect(tabOf(new URLSearchParams(query))).toBe(tab));
-
-  it('gives the anime tab the bare address', () => {
-    expect([tabQuery('anime'), tabQuery('komik')]).toEqual([{}, { tab: 'komik' }]);
-  });
-});
+import { byNewCount, clockTime, newBadge } from './libraryViews';
 
 describe('clockTime', () => {
   it.each([

@@ -1,17 +1,5 @@
 // Rules shared by the history and favourites pages.
 
-export type KindTab = 'anime' | 'komik';
-
-/** "komik" selects the manga tab; any other value, or none, the anime tab. */
-export function tabOf(params: URLSearchParams): KindTab {
-  return params.get('tab') === 'komik' ? 'komik' : 'anime';
-}
-
-/** The query of a tab: the anime tab is the bare address. */
-export function tabQuery(tab: KindTab): Record<string, string> {
-  return tab === 'komik' ? { tab: 'komik' } : {};
-}
-
 const twoDigits = (value: number) => String(value).padStart(2, '0');
 
 /** 75.9 → "1:15", 3725 → "1:02:05". */

@@ -1,8 +1,8 @@
 import { useQuery } from '@tanstack/react-query';
 import { useParams, useSearchParams } from 'react-router-dom';
-import { genrePageQuery, genresQuery } from '../../adapters/otakudesu';
-import { AnimeCard } from '../shell/components/AnimeCard';
-import { PagedGrid } from '../shell/components/PagedGrid';
+import { genrePageQuery, genresQuery } from '../../adapters/catalogue';
+import { AnimeCard } from '../../components/AnimeCard';
+import { PagedGrid } from '../../components/PagedGrid';
 import { pageOf, pageQuery } from './pageParam';
 import './schedule.css';
 

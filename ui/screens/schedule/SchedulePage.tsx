@@ -2,13 +2,21 @@ import { useQuery } from '@tanstack/react-query';
 import { CalendarOff, Heart } from 'lucide-react';
 import { useState, type CSSProperties } from 'react';
 import { Link } from 'react-router-dom';
-import { animeDetailQuery, pagePath, scheduleQuery, type NamedLink } from '../../adapters/otakudesu';
-import { localDateText } from '../../adapters/otakudesu/release-date';
+import { animeDetailQuery, scheduleQuery } from '../../adapters/catalogue';
+import { pagePath, type NamedLink } from '../../adapters/common';
 import { useLibrary, type HistoryEntry } from '../../library';
-import { EmptyState } from '../shell/components/EmptyState';
-import { ErrorBox } from '../shell/components/ErrorBox';
-import { PosterImage } from '../shell/components/PosterImage';
-import { chipLabel, dayHeading, dayPhrase, orderScheduleDays, shownDay, type ShownDay } from './scheduleDays';
+import { EmptyState } from '../../components/EmptyState';
+import { PosterImage } from '../../components/PosterImage';
+import { QueryView } from '../../components/QueryView';
+import {
+  chipLabel,
+  dayHeading,
+  dayPhrase,
+  localDateText,
+  orderScheduleDays,
+  shownDay,
+  type ShownDay,
+} from './scheduleDays';
 import { stationModel } from './station';
 import './schedule.css';
 
@@ -23,8 +31,6 @@ export function SchedulePage() {
   const today = new Date();
 
   const favoriteIds = new Set(library.favorites.map((favorite) => favorite.animeId));
-  const days = schedule.data ? orderScheduleDays(schedule.data, today, favoritesOnly ? favoriteIds : undefined) : [];
-  const day = shownDay(days, chosen);
 
   return (
     <div className="schedule-page">
@@ -43,40 +49,40 @@ export function SchedulePage() {
       <p className="schedule-page__lead">
         Episode baru tiap pekan, mulai dari hari ini. Stasiun terisi = anime yang sedang kamu tonton.
       </p>
-      {schedule.data === undefined ? (
-        schedule.isError ? (
-          <ErrorBox message={schedule.error.message} onRetry={() => void schedule.refetch()} />
-        ) : (
-          <ScheduleSkeleton />
-        )
-      ) : day ? (
-        <>
-          <div className="scroll-row schedule-page__days" role="group" aria-label="Hari">
-            {days.map((option) => (
-              <button
-                key={option.day}
-                type="button"
-                className="chip schedule-chip"
-                style={dayStyle(option)}
-                aria-pressed={option === day}
-                data-coloured={option.colour !== undefined}
-                onClick={() => setChosen(option.day)}
-              >
-                {option.colour ? <span className="schedule-chip__swatch" aria-hidden="true" /> : null}
-                {chipLabel(option)}
-                <span className="schedule-chip__count">{option.anime.length}</span>
-              </button>
-            ))}
-          </div>
-          <DayPanel
-            day={day}
-            today={today}
-            favoritesOnly={favoritesOnly}
-            favoriteIds={favoriteIds}
-            history={library.history}
-          />
-        </>
-      ) : null}
+      <QueryView query={schedule} placeholder={<ScheduleSkeleton />}>
+        {(scheduleDays) => {
+          const days = orderScheduleDays(scheduleDays, today, favoritesOnly ? favoriteIds : undefined);
+          const day = shownDay(days, chosen);
+          return day ? (
+            <>
+              <div className="scroll-row schedule-page__days" role="group" aria-label="Hari">
+                {days.map((option) => (
+                  <button
+                    key={option.day}
+                    type="button"
+                    className="chip schedule-chip"
+                    style={dayStyle(option)}
+                    aria-pressed={option === day}
+                    data-coloured={option.colour !== undefined}
+                    onClick={() => setChosen(option.day)}
+                  >
+                    {option.colour ? <span className="schedule-chip__swatch" aria-hidden="true" /> : null}
+                    {chipLabel(option)}
+                    <span className="schedule-chip__count">{option.anime.length}</span>
+                  </button>
+                ))}
+              </div>
+              <DayPanel
+                day={day}
+                today={today}
+                favoritesOnly={favoritesOnly}
+                favoriteIds={favoriteIds}
+                history={library.history}
+              />
+            </>
+          ) : null;
+        }}
+      </QueryView>
     </div>
   );
 }

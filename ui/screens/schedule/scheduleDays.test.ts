@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { chipLabel, dayHeading, dayPhrase, orderScheduleDays, shownDay } from './scheduleDays';
+import { chipLabel, dayHeading, dayPhrase, localDateText, orderScheduleDays, shownDay } from './scheduleDays';
 
 // Wednesday 16 December 2026.
 const WEDNESDAY = new Date(2026, 11, 16, 21, 30);
@@ -67,6 +67,10 @@ describe('schedule days', () => {
       ['Random', ['r']],
       ['Lainnya', []],
     ]);
+  });
+
+  it('writes a local day in the form of a release day', () => {
+    expect(localDateText(new Date(2026, 0, 7, 23, 59))).toBe('2026-01-07');
   });
 
   it('shows the chosen day while the schedule has it, else the first', () => {

@@ -1,5 +1,5 @@
-import type { ScheduleDay } from '../../adapters/otakudesu';
-import { dayColor } from '../shell/text';
+import type { ScheduleDay } from '../../adapters/catalogue';
+import { dayColor } from '../../adapters/common';
 
 // In the platform's day-of-week order, 0 = Sunday.
 const WEEKDAYS = ['minggu', 'senin', 'selasa', 'rabu', 'kamis', 'jumat', 'sabtu'] as const;
@@ -55,6 +55,13 @@ export function dayHeading(day: ShownDay, today: Date): string {
   if (day.offset === null) return day.day;
   const date = new Date(today.getFullYear(), today.getMonth(), today.getDate() + day.offset);
   return `${day.day}, ${headingDate.format(date)}`;
+}
+
+const twoDigits = (value: number) => String(value).padStart(2, '0');
+
+/** The local calendar day as "YYYY-MM-DD", the form of an episode's release day. */
+export function localDateText(moment: Date): string {
+  return `${moment.getFullYear()}-${twoDigits(moment.getMonth() + 1)}-${twoDigits(moment.getDate())}`;
 }
 
 /** "hari Senin" for a weekday, so sentences about a day without one still read well. */

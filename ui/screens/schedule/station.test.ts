@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { AnimeDetail } from '../../adapters/otakudesu';
+import type { AnimeDetail } from '../../adapters/catalogue';
 import type { HistoryEntry } from '../../library';
 import { stationModel } from './station';
 

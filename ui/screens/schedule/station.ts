@@ -1,6 +1,6 @@
-import type { AnimeDetail } from '../../adapters/otakudesu';
+import type { AnimeDetail } from '../../adapters/catalogue';
+import { episodeLabelOf, episodeNumberOf } from '../../adapters/common';
 import type { HistoryEntry } from '../../library';
-import { episodeLabelOf, episodeNumberOf } from '../shell/text';
 
 export interface StationModel {
   /** "Ep 12 · Skor 8.5 · Action, Drama"; empty while nothing is known. */

@@ -1,6 +1,6 @@
 import { Link } from 'react-router-dom';
-import type { MangaSummary } from '../../../adapters/komiku/records';
-import { mangaPath } from '../../history/temporaryPaths';
+import type { MangaSummary } from '../adapters/catalogue';
+import { mangaPath } from '../adapters/common';
 import { PosterImage } from './PosterImage';
 
 interface MangaCardProps {

@@ -1,2 +1,0 @@
-export const mangaPath = (id: string) => `/manga/${encodeURIComponent(id)}`;
-export const readerPath = (id: string) => `/read/${encodeURIComponent(id)}`;
