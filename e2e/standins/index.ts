@@ -4,12 +4,13 @@ import { MANIFEST_PATH, SOURCES_PATH, filesSite, type PublishedFiles } from './f
 import type { Origins } from './fixtures';
 import { kitsuSite } from './kitsu';
 import { komikuApiSite, komikuMirrorSite, komikuSite } from './komiku';
-import { oploverzSite } from './oploverz';
+import { oploverzSite, type OploverzTheme } from './oploverz';
 import { otakudesuSite } from './otakudesu';
 import { startSite, type Answer, type Site, type SiteServer } from './site-server';
 
 export type { Origins } from './fixtures';
 export type { PublishedFiles } from './files';
+export type { OploverzTheme } from './oploverz';
 export type { Answer, SiteServer } from './site-server';
 export { html } from './site-server';
 export { NONCE, NONCE_ACTION, SERVER_ACTION } from './otakudesu';
@@ -36,7 +37,9 @@ export interface Standins {
   slow(site: StandinName, pathPrefix: string, ms: number): void;
   /** The release-week anime's detail page lists one more episode, out today, until `restore`. */
   releaseEpisode(slug: string): void;
-  /** Every site answers normally again. */
+  /** The second source serves its pages in this shape until `restore` (the current site's by default). */
+  useOploverzTheme(theme: OploverzTheme): void;
+  /** Every site answers normally again, the second source in the current site's shape. */
   restore(): void;
   close(): Promise<void>;
 }
@@ -54,9 +57,10 @@ export async function startStandins(options: StandinOptions = {}): Promise<Stand
   const origins = {} as Origins;
   const files: PublishedFiles = { sources: {}, manifest: null };
   const week = new AnimeWeek(origins);
+  let oploverzTheme: OploverzTheme = 'current';
   const routes: Record<StandinName, Site> = {
     otakudesu: otakudesuSite(origins, week),
-    oploverz: oploverzSite(origins),
+    oploverz: oploverzSite(origins, () => oploverzTheme),
     komiku: komikuSite(origins),
     komikuApi: komikuApiSite(origins),
     komikuMirror: komikuMirrorSite(),
@@ -103,7 +107,11 @@ export async function startStandins(options: StandinOptions = {}): Promise<Stand
     serve: (site, pathWithQuery, answer) => sites[site].serve(pathWithQuery, answer),
     slow: (site, pathPrefix, ms) => sites[site].slow(pathPrefix, ms),
     releaseEpisode: (slug) => week.release(slug),
+    useOploverzTheme: (theme) => {
+      oploverzTheme = theme;
+    },
     restore: () => {
+      oploverzTheme = 'current';
       names.forEach((name) => sites[name].restore());
       week.reset();
     },
