@@ -6,6 +6,7 @@ import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { measureBridge } from './host';
 import { measureAdapterParsing } from './adapters';
+import { measureReader } from './reader';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { startStandins } from '../e2e/standins';
@@ -85,6 +86,13 @@ async function main(): Promise<void> {
     row('app: start to first cards on the home page', `${cards.readyMs.toFixed(0)} ms`);
     row('ratio to the minimal window', (cards.readyMs / minimal.readyMs).toFixed(2));
     row('app: PSS of the process tree with cards shown', `${cards.pssMiB.toFixed(0)} MiB`);
+
+    console.log(`\nReader: scripted scroll through a chapter of 60 pictures (JPEG, PNG, WebP)`);
+    const reader = await measureReader(root, standins);
+    row('app: 95th percentile frame interval (≤ 20 ms)', `${reader.appP95Ms.toFixed(1)} ms`);
+    row('bare page in the minimal window', `${reader.bareP95Ms.toFixed(1)} ms`);
+    row('app: PSS after the first chapter', `${reader.pssAfterFirstMiB.toFixed(0)} MiB`);
+    row('app: PSS after three chapters in a row', `${reader.pssAfterThirdMiB.toFixed(0)} MiB`);
   } finally {
     await standins.close();
   }
