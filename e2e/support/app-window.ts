@@ -8,6 +8,7 @@ import { testTls } from './tls';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const TEST_BINARY = join(root, 'build', 'sinelaya-test');
+export const SHIPPED_BINARY = join(root, 'build', 'sinelaya');
 export const OUTPUT_DIR = join(root, 'test-output');
 
 export interface LaunchOptions {
@@ -19,7 +20,7 @@ export interface LaunchOptions {
   binary?: string;
 }
 
-function freePort(): Promise<number> {
+export function freePort(): Promise<number> {
   return new Promise((done, fail) => {
     const server = createServer();
     server.once('error', fail);
@@ -71,6 +72,7 @@ export class AppWindow {
         XDG_CONFIG_HOME: join(home, 'config'),
         // The test CA also keeps every connection of the app on loopback: no test reaches a real site.
         SNL_TEST_CA_FILE: testTls().caFile,
+        SNL_TEST_SERVER_CERT: testTls().certFile,
         ...options.env,
       },
       stdio: 'ignore',

@@ -163,7 +163,8 @@ void HostServices::serve_body(WebKitURISchemeRequest* request, std::string_view 
   const auto id_text = id_and_token.substr(0, slash);
   const auto parsed = std::from_chars(id_text.data(), id_text.data() + id_text.size(), id);
   const auto token = body_tokens_.find(id);
-  if (slash == std::string_view::npos || parsed.ec != std::errc() || token == body_tokens_.end() ||
+  if (webkit_uri_scheme_request_get_web_view(request) != page_view_ || slash == std::string_view::npos ||
+      parsed.ec != std::errc() || token == body_tokens_.end() ||
       token->second != id_and_token.substr(slash + 1)) {
     gtk::GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no such response body"));
     return webkit_uri_scheme_request_finish_error(request, error.get());

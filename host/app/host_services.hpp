@@ -30,6 +30,8 @@ class HostServices {
   static constexpr const char* kBodyPath = "/__snl/http/";
   // Dialogs are modal to this window once it exists.
   void set_dialog_parent(GtkWindow* parent) { dialog_parent_ = parent; }
+  // Response bodies are served only to this view, the one showing our page.
+  void set_page_view(WebKitWebView* view) { page_view_ = view; }
   // Test builds only: every dialog answers with this path at once, granted like a real pick.
   void answer_dialogs_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
   // A new document replaced the page: what the old one started and left running ends here.
@@ -59,6 +61,7 @@ class HostServices {
   std::map<std::uint64_t, std::string> body_tokens_;                  // one read of each body
   std::map<std::uint64_t, std::optional<std::string>> body_endings_;  // how each body ended
   GtkWindow* dialog_parent_ = nullptr;
+  WebKitWebView* page_view_ = nullptr;
   std::optional<std::string> dialog_answer_;
   bool restart_requested_ = false;
 };

@@ -6,7 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "grant/mailto.hpp"
+#include "grant/request_shape.hpp"
 #include "gtk/app_scheme.hpp"
 
 namespace snl::grant {
@@ -50,9 +55,18 @@ bool is_own_content(std::string_view uri) {
   return uri.size() > origin.size() && uri.starts_with(origin) && uri[origin.size()] == '/';
 }
 
-std::string text_arg(const nlohmann::json& args, const char* name) {
+std::string text_arg(const nlohmann::json& args, const char* name, std::string fallback = {}) {
   const auto found = args.find(name);
-  return found != args.end() && found->is_string() ? found->get<std::string>() : std::string();
+  return found != args.end() && found->is_string() ? found->get<std::string>() : fallback;
+}
+
+std::vector<std::pair<std::string, std::string>> text_map_arg(const nlohmann::json& args, const char* name) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  const auto found = args.find(name);
+  if (found == args.end() || !found->is_object()) return entries;
+  for (const auto& [key, value] : found->items())
+    if (value.is_string()) entries.emplace_back(key, value.get<std::string>());
+  return entries;
 }
 
 }  // namespace
@@ -77,7 +91,8 @@ bool is_openable_url(std::string_view address) {
   const bool allowed_scheme =
       std::any_of(kOpenableSchemes.begin(), kOpenableSchemes.end(),
                   [&](std::string_view scheme) { return address.starts_with(scheme); });
-  return allowed_scheme && g_uri_is_valid(std::string(address).c_str(), G_URI_FLAGS_NONE, nullptr);
+  if (!allowed_scheme || (address.starts_with("mailto:") && !is_plain_mailto(address))) return false;
+  return g_uri_is_valid(std::string(address).c_str(), G_URI_FLAGS_NONE, nullptr);
 }
 
 std::optional<std::string> Grant::refuse_caller(const Caller& caller) {
@@ -96,6 +111,7 @@ std::optional<std::string> Grant::refuse_scope(std::string_view operation, const
   if (operation == "http.send") {
     const auto url = text_arg(args, "url");
     if (!is_https_address(url)) return "not allowed: only https addresses may be fetched, not " + url;
+    return refuse_request_shape(text_arg(args, "method", "GET"), text_map_arg(args, "headers"));
   } else if (operation == "opener.open_url") {
     const auto url = text_arg(args, "url");
     if (!is_openable_url(url)) return "not allowed: cannot open " + url;

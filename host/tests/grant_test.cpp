@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "grant/request_shape.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -67,12 +68,16 @@ TEST(Grant, FetchesOnlyHttpsAddresses) {
 
 TEST(Grant, OpensOnlyMailTelephoneAndWebAddresses) {
   for (const char* allowed :
-       {"mailto:halo@example.com", "tel:+6281234", "http://example.com/", "https://example.com/x"})
+       {"mailto:halo@example.com", "tel:+6281234", "http://example.com/", "https://example.com/x",
+        "mailto:halo@example.com?subject=Halo%20Sinelaya&body=Terima%20kasih", "mailto:?SUBJECT=x",
+        "mailto:halo@example.com?body="})
     EXPECT_TRUE(snl::grant::is_openable_url(allowed)) << allowed;
   for (const char* refused :
        {"/etc/passwd", "file:///etc/passwd", "FILE:///etc/passwd", "javascript:alert(1)", "smb://host/share",
         "mailto:a@b.c\nfile:///x", "", "sms:123", "https:x", "~/Documents", "ssh://host",
-        "vscode://file/etc/passwd"}) {
+        "vscode://file/etc/passwd", "mailto:a@b.c?attach=/etc/passwd", "mailto:a@b.c?subject=x&attachment=x",
+        "mailto:a@b.c?%61ttach=/etc/passwd", "mailto:a@b.c%3Fattach=/etc/passwd", "mailto:a@b.c?cc=d@e.f",
+        "mailto:a@b.c?subject=x&", "mailto:a@b.c?subject%00=x"}) {
     EXPECT_FALSE(snl::grant::is_openable_url(refused)) << refused;
   }
 }
@@ -92,8 +97,49 @@ TEST(Grant, ScopesEachOperationsArguments) {
   EXPECT_TRUE(grant.refuse_scope("fs.read_file", path_args("/etc/passwd")));
   EXPECT_TRUE(grant.refuse_scope("http.send", {{"url", "http://example.com/"}}));
   EXPECT_FALSE(grant.refuse_scope("http.send", {{"url", "https://example.com/"}}));
+  EXPECT_TRUE(grant.refuse_scope("http.send", {{"url", "https://example.com/"}, {"method", "PUT"}}));
+  EXPECT_TRUE(
+      grant.refuse_scope("http.send", {{"url", "https://example.com/"}, {"headers", {{"Host", "x"}}}}));
   EXPECT_TRUE(grant.refuse_scope("opener.open_url", {{"url", picked.string()}}));
   EXPECT_FALSE(grant.refuse_scope("opener.open_url", {{"url", "mailto:halo@example.com"}}));
+}
+
+TEST(Grant, SendsOnlyRequestsWhoseMethodAndHeadersCannotReshapeThem) {
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+  const Headers form = {{"Content-Type", "application/x-www-form-urlencoded"},
+                        {"User-Agent", "Sinelaya"},
+                        {"X-Requested-With", "XMLHttpRequest"},
+                        {"Accept", "*/*"}};
+  EXPECT_FALSE(snl::grant::refuse_request_shape("GET", {}));
+  EXPECT_FALSE(snl::grant::refuse_request_shape("POST", form));
+  EXPECT_FALSE(snl::grant::refuse_request_shape("GET", {{"Referer", "https://a.example/x?y=1;z"}}));
+
+  const struct {
+    const char* method;
+    Headers headers;
+  } refused[] = {
+      {"DELETE", {}},
+      {"get", {}},
+      {"GET / HTTP/1.1\r\nHost: x\r\n\r\nGET", {}},
+      {"GET\r\nX-Evil: 1", {}},
+      {"", {}},
+      {"GET", {{"Host", "evil.example"}}},
+      {"GET", {{"hOsT", "evil.example"}}},
+      {"POST", {{"Content-Length", "0"}}},
+      {"POST", {{"Transfer-Encoding", "chunked"}}},
+      {"GET", {{"Connection", "close"}}},
+      {"GET", {{"Accept", "a\r\nHost: evil.example"}}},
+      {"GET", {{"Accept", "a\nX: y"}}},
+      {"GET", {{"Accept", std::string("a\0b", 3)}}},
+      {"GET", {{"Bad Name", "x"}}},
+      {"GET", {{"Bad:Name", "x"}}},
+      {"GET", {{"X\r\nHost", "x"}}},
+      {"GET", {{"", "x"}}},
+      {"GET", {{"NaÃ¯ve", "x"}}},
+  };
+  for (const auto& [method, headers] : refused)
+    EXPECT_TRUE(snl::grant::refuse_request_shape(method, headers))
+        << method << " " << (headers.empty() ? "" : headers[0].first + ": " + headers[0].second);
 }
 
 }  // namespace

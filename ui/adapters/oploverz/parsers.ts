@@ -1,4 +1,4 @@
-import { ApiError, absoluteUrl } from '../../source';
+import { ApiError, absoluteUrl, pictureUrl } from '../../source';
 import { canonicalId, movieId } from '../otakudesu/ids';
 import type { AnimeListItem, NamedLink } from '../otakudesu/records';
 import { decodePlayerUrl } from '../otakudesu/stream';
@@ -34,7 +34,7 @@ export function parseCards(doc: Document, base: string): OploverzItem[] {
       title,
       url,
       slug,
-      posterUrl: absoluteUrl(card.querySelector('img')?.getAttribute('src'), base),
+      posterUrl: pictureUrl(card.querySelector('img')?.getAttribute('src'), base),
       type: (card.querySelector('.typez')?.textContent ?? '').trim(),
     });
   }
@@ -89,7 +89,7 @@ export function parseMovieDetail(doc: Document, base: string): MovieDetail {
   }
   return {
     title,
-    posterUrl: absoluteUrl(doc.querySelector('.thumb img')?.getAttribute('src'), base),
+    posterUrl: pictureUrl(doc.querySelector('.thumb img')?.getAttribute('src'), base),
     synopsis: parseSynopsis(doc, title),
     genres,
     info: parseInfo(doc),
