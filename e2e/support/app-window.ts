@@ -133,10 +133,11 @@ export class AppWindow {
 
   /** Waits until the expression is truthy in the page, re-checking on every animation frame. */
   async waitFor(expression: string, timeoutMs = 15_000): Promise<void> {
+    // Written into the script itself: the page's content policy refuses strings evaluated as code.
     const ok = await this.executeAsync<boolean>(
       `
-      const [expression, timeout, done] = arguments;
-      const test = new Function('return (' + expression + ')');
+      const [timeout, done] = arguments;
+      const test = () => (${expression});
       const until = performance.now() + timeout;
       const check = () => {
         let value = false;
@@ -145,7 +146,6 @@ export class AppWindow {
       };
       check();
     `,
-      expression,
       timeoutMs,
     );
     if (!ok) throw new Error(`timed out waiting for ${expression}`);
