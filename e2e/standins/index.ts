@@ -2,7 +2,7 @@ import { filedonSite } from './filedon';
 import { MANIFEST_PATH, SOURCES_PATH, filesSite, type PublishedFiles } from './files';
 import type { Origins } from './fixtures';
 import { kitsuSite } from './kitsu';
-import { komikuApiSite, komikuSite } from './komiku';
+import { komikuApiSite, komikuMirrorSite, komikuSite } from './komiku';
 import { oploverzSite } from './oploverz';
 import { otakudesuSite } from './otakudesu';
 import { startSite, type Answer, type Site, type SiteServer } from './site-server';
@@ -12,6 +12,7 @@ export type { PublishedFiles } from './files';
 export type { Answer, SiteServer } from './site-server';
 export { html } from './site-server';
 export { NONCE, NONCE_ACTION, SERVER_ACTION } from './otakudesu';
+export { chapterId, mangaAnswers, pagePicturePath, type MangaScenario, type PageSpec } from './komiku-manga';
 
 export type StandinName = keyof Origins;
 
@@ -54,6 +55,7 @@ export async function startStandins(options: StandinOptions = {}): Promise<Stand
     oploverz: oploverzSite(origins),
     komiku: komikuSite(origins),
     komikuApi: komikuApiSite(origins),
+    komikuMirror: komikuMirrorSite(),
     kitsu: kitsuSite(),
     filedon: filedonSite(origins),
     files: filesSite(files),

@@ -8,7 +8,6 @@ namespace snl::grant {
 namespace {
 
 constexpr std::array kMethods = {std::string_view("GET"), std::string_view("POST")};
-// Who the request is for and where it ends belong to the client, never to the page.
 constexpr std::array kReservedHeaders = {std::string_view("host"), std::string_view("content-length"),
                                          std::string_view("transfer-encoding"),
                                          std::string_view("connection")};
@@ -29,10 +28,13 @@ bool is_reserved(std::string_view name) {
 
 }  // namespace
 
-std::optional<std::string> refuse_request_shape(
-    std::string_view method, const std::vector<std::pair<std::string, std::string>>& headers) {
+std::optional<std::string> refuse_method(std::string_view method) {
   if (std::find(kMethods.begin(), kMethods.end(), method) == kMethods.end())
     return "not allowed: method " + std::string(method);
+  return std::nullopt;
+}
+
+std::optional<std::string> refuse_headers(const std::vector<std::pair<std::string, std::string>>& headers) {
   for (const auto& [name, value] : headers) {
     if (!is_token(name)) return "not allowed: header name " + name;
     if (is_reserved(name)) return "not allowed: header " + name + " is set by the host";
@@ -40,6 +42,18 @@ std::optional<std::string> refuse_request_shape(
       return "not allowed: line break in header " + name;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> sendable_method(const nlohmann::json& method) {
+  return method.is_string() ? refuse_method(method.get_ref<const std::string&>()) : std::nullopt;
+}
+
+std::optional<std::string> sendable_headers(const nlohmann::json& headers) {
+  std::vector<std::pair<std::string, std::string>> lines;
+  if (headers.is_object())
+    for (const auto& [name, value] : headers.items())
+      if (value.is_string()) lines.emplace_back(name, value.get<std::string>());
+  return refuse_headers(lines);
 }
 
 }  // namespace snl::grant

@@ -4,36 +4,39 @@
 
 #include <fstream>
 
+#include "app/host_services.hpp"
 #include "grant/request_shape.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
 
 using snl::grant::Caller;
-using snl::grant::Grant;
 using snl::grant::PickedPaths;
+using snl::grant::refuse_caller;
+
+const std::string kKey = "00112233445566778899aabbccddeeff";
 
 const Caller kOwnWindow{"main", "app://localhost/index.html"};
 
-TEST(Grant, AllowsEveryGrantedOperationToOurOwnWindow) {
-  for (const char* operation :
-       {"notification.permission_state", "notification.request_permission", "notification.notify",
-        "opener.open_url", "http.send", "http.head", "http.finish", "http.cancel", "dialog.open",
-        "dialog.save", "fs.read_file", "fs.write_text_file", "updater.check", "updater.download_and_install",
-        "process.restart"}) {
-    EXPECT_FALSE(Grant::refuse_operation(operation)) << operation;
-  }
+TEST(Grant, AnswersTheTopDocumentOfOurOwnWindowOnAnyPath) {
   for (const char* uri :
        {"app://localhost/index.html", "app://localhost/anime/one-piece", "app://localhost/"})
-    EXPECT_FALSE(Grant::refuse_caller({"main", uri})) << uri;
+    EXPECT_FALSE(refuse_caller({"main", uri})) << uri;
 }
 
-TEST(Grant, RefusesEveryOperationOutsideTheGrant) {
+TEST(Grant, NothingBeyondTheDeclaredRoutesIsReachable) {
+  snl::app::HostServices services(kKey, {}, {});
   for (const char* operation :
        {"process.exit", "window.create", "window.set_size", "window.close", "webview.create", "fs.remove",
-        "fs.read_dir", "fs.mkdir", "shell.execute", "dialog.message", "opener.open_path", "HTTP.SEND",
-        "http.send ", "", "save_watchlist"}) {
-    EXPECT_TRUE(Grant::refuse_operation(operation)) << operation;
+        "fs.read_dir", "fs.mkdir", "shell.execute", "dialog.message", "opener.open_path",
+        "notification.notify", "HTTP.SEND", "http.send ", "updater.install"}) {
+    std::optional<snl::bridge::Outcome> answer;
+    const auto request =
+        nlohmann::json{{"key", kKey}, {"command", operation}, {"args", nlohmann::json::object()}};
+    services.dispatcher().dispatch(request.dump(), kOwnWindow,
+                                   [&](snl::bridge::Outcome outcome) { answer = outcome; });
+    ASSERT_TRUE(answer) << operation;
+    EXPECT_EQ(answer->error, std::string("unknown command ") + operation);
   }
 }
 
@@ -51,7 +54,7 @@ TEST(Grant, RefusesEveryCallerButTheTopDocumentOfOurOwnWindow) {
       {"main", "http://localhost/"},
   };
   for (const auto& caller : refused)
-    EXPECT_TRUE(Grant::refuse_caller(caller)) << caller.window_label << " " << caller.document_uri;
+    EXPECT_TRUE(refuse_caller(caller)) << caller.window_label << " " << caller.document_uri;
 }
 
 TEST(Grant, FetchesOnlyHttpsAddresses) {
@@ -82,64 +85,53 @@ TEST(Grant, OpensOnlyMailTelephoneAndWebAddresses) {
   }
 }
 
-TEST(Grant, ScopesEachOperationsArguments) {
+TEST(Grant, ScopeRulesNameTheRefusedValue) {
   snl::testing::TempDir folder;
   const auto picked = folder.path() / "cadangan.json";
   std::ofstream(picked) << "{}";
   PickedPaths paths;
-  const Grant grant(paths);
-  const auto path_args = [](const std::string& path) { return nlohmann::json{{"path", path}}; };
+  const auto picked_only = snl::grant::picked_only(paths);
 
-  EXPECT_TRUE(grant.refuse_scope("fs.read_file", path_args(picked.string())));
+  EXPECT_EQ(picked_only(picked.string()),
+            "not allowed: " + picked.string() + " was not picked in a file dialog");
   paths.remember(picked);
-  EXPECT_FALSE(grant.refuse_scope("fs.read_file", path_args(picked.string())));
-  EXPECT_FALSE(grant.refuse_scope("fs.write_text_file", path_args(picked.string())));
-  EXPECT_TRUE(grant.refuse_scope("fs.read_file", path_args("/etc/passwd")));
-  EXPECT_TRUE(grant.refuse_scope("http.send", {{"url", "http://example.com/"}}));
-  EXPECT_FALSE(grant.refuse_scope("http.send", {{"url", "https://example.com/"}}));
-  EXPECT_TRUE(grant.refuse_scope("http.send", {{"url", "https://example.com/"}, {"method", "PUT"}}));
-  EXPECT_TRUE(
-      grant.refuse_scope("http.send", {{"url", "https://example.com/"}, {"headers", {{"Host", "x"}}}}));
-  EXPECT_TRUE(grant.refuse_scope("opener.open_url", {{"url", picked.string()}}));
-  EXPECT_FALSE(grant.refuse_scope("opener.open_url", {{"url", "mailto:halo@example.com"}}));
+  EXPECT_FALSE(picked_only(picked.string()));
+  EXPECT_TRUE(picked_only("/etc/passwd"));
+  EXPECT_EQ(snl::grant::https_only("http://example.com/"),
+            "not allowed: only https addresses may be fetched, not http://example.com/");
+  EXPECT_FALSE(snl::grant::https_only("https://example.com/"));
+  EXPECT_EQ(snl::grant::openable_only(picked.string()), "not allowed: cannot open " + picked.string());
+  EXPECT_FALSE(snl::grant::openable_only("mailto:halo@example.com"));
+  EXPECT_EQ(snl::grant::sendable_method("PUT"), "not allowed: method PUT");
+  EXPECT_FALSE(snl::grant::sendable_method(nullptr));
+  EXPECT_EQ(snl::grant::sendable_headers({{"Host", "evil.example"}}),
+            "not allowed: header Host is set by the host");
+  EXPECT_FALSE(snl::grant::sendable_headers({{"Accept", "*/*"}}));
 }
 
 TEST(Grant, SendsOnlyRequestsWhoseMethodAndHeadersCannotReshapeThem) {
-  using Headers = std::vector<std::pair<std::string, std::string>>;
-  const Headers form = {{"Content-Type", "application/x-www-form-urlencoded"},
-                        {"User-Agent", "Sinelaya"},
-                        {"X-Requested-With", "XMLHttpRequest"},
-                        {"Accept", "*/*"}};
-  EXPECT_FALSE(snl::grant::refuse_request_shape("GET", {}));
-  EXPECT_FALSE(snl::grant::refuse_request_shape("POST", form));
-  EXPECT_FALSE(snl::grant::refuse_request_shape("GET", {{"Referer", "https://a.example/x?y=1;z"}}));
+  EXPECT_FALSE(snl::grant::refuse_method("GET"));
+  EXPECT_FALSE(snl::grant::refuse_method("POST"));
+  for (const char* method :
+       {"DELETE", "get", "", "CONNECT", "GET / HTTP/1.1\r\nHost: x\r\n\r\nGET", "GET\r\nX: 1"})
+    EXPECT_TRUE(snl::grant::refuse_method(method)) << method;
 
-  const struct {
-    const char* method;
-    Headers headers;
-  } refused[] = {
-      {"DELETE", {}},
-      {"get", {}},
-      {"GET / HTTP/1.1\r\nHost: x\r\n\r\nGET", {}},
-      {"GET\r\nX-Evil: 1", {}},
-      {"", {}},
-      {"GET", {{"Host", "evil.example"}}},
-      {"GET", {{"hOsT", "evil.example"}}},
-      {"POST", {{"Content-Length", "0"}}},
-      {"POST", {{"Transfer-Encoding", "chunked"}}},
-      {"GET", {{"Connection", "close"}}},
-      {"GET", {{"Accept", "a\r\nHost: evil.example"}}},
-      {"GET", {{"Accept", "a\nX: y"}}},
-      {"GET", {{"Accept", std::string("a\0b", 3)}}},
-      {"GET", {{"Bad Name", "x"}}},
-      {"GET", {{"Bad:Name", "x"}}},
-      {"GET", {{"X\r\nHost", "x"}}},
-      {"GET", {{"", "x"}}},
-      {"GET", {{"NaÃ¯ve", "x"}}},
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_FALSE(snl::grant::refuse_headers({{"Content-Type", "application/x-www-form-urlencoded"},
+                                           {"User-Agent", "Sinelaya"},
+                                           {"X-Requested-With", "XMLHttpRequest"},
+                                           {"Referer", "https://a.example/x?y=1;z"}}));
+  const Headers refused[] = {
+      {{"Host", "evil.example"}}, {{"hOsT", "evil.example"}},
+      {{"Content-Length", "0"}},  {{"Transfer-Encoding", "chunked"}},
+      {{"Connection", "close"}},  {{"Accept", "a\r\nHost: evil.example"}},
+      {{"Accept", "a\nX: y"}},    {{"Accept", std::string("a\0b", 3)}},
+      {{"Bad Name", "x"}},        {{"Bad:Name", "x"}},
+      {{"X\r\nHost", "x"}},       {{"", "x"}},
+      {{"Na\xc3\xafve", "x"}},
   };
-  for (const auto& [method, headers] : refused)
-    EXPECT_TRUE(snl::grant::refuse_request_shape(method, headers))
-        << method << " " << (headers.empty() ? "" : headers[0].first + ": " + headers[0].second);
+  for (const auto& headers : refused)
+    EXPECT_TRUE(snl::grant::refuse_headers(headers)) << headers[0].first << ": " << headers[0].second;
 }
 
 }  // namespace

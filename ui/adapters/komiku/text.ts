@@ -1,5 +1,5 @@
 import { pictureUrl } from '../../source';
-import { canonicalId } from '../otakudesu/ids';
+import { canonicalId } from '../common';
 
 /** Text with white space runs folded to one space; null when absent or empty. */
 export function cleanText(element: Element | null | undefined): string | null {
@@ -54,4 +54,19 @@ export function infoValue(doc: Document, label: string): string | null {
     return value !== null && LETTER_OR_DIGIT.test(value) ? value : null;
   }
   return null;
+}
+
+// The site's own markup swaps a failing mirror host for its main image host:
+// onerror="…this.src=this.src.replace('image2.komiku.to','img.komiku.org')".
+const HOST_SWAP = /\.replace\(\s*'([^']+)'\s*,\s*'([^']+)'\s*\)/;
+const HOST_NAME = /^[a-z0-9.-]+(:\d+)?$/i;
+
+/** The address the image's own error handler falls back to, when it swaps the image's host. */
+export function imageFallbackUrl(image: Element, url: string): string | null {
+  const swap = HOST_SWAP.exec(image.getAttribute('onerror') ?? '');
+  const [, from = '', to = ''] = swap ?? [];
+  const fallback = new URL(url);
+  if (fallback.host !== from.toLowerCase() || !HOST_NAME.test(to)) return null;
+  fallback.host = to;
+  return fallback.href;
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { canonicalId, movieId, movieSlugOf, pagePath, watchPath } from './ids';
+import { canonicalId, movieId, movieSlugOf } from './ids';
 
 describe('canonicalId', () => {
   it.each([
@@ -15,26 +15,9 @@ describe('canonicalId', () => {
   });
 });
 
-describe('route helpers', () => {
+describe('movie ids', () => {
   it('tells movie ids apart by their prefix', () => {
     expect(movieSlugOf(movieId('kimi-no-na-wa'))).toBe('kimi-no-na-wa');
     expect(movieSlugOf('one-piece')).toBeNull();
-  });
-
-  it.each([
-    ['oploverz:kimi-no-na-wa', '/movie/kimi-no-na-wa', '/movie/kimi-no-na-wa'],
-    ['one-piece', '/anime/one-piece', '/watch/one-piece'],
-    ['yume∞mita-sub-indo', '/anime/yume%E2%88%9Emita-sub-indo', '/watch/yume%E2%88%9Emita-sub-indo'],
-    ['100%-sub-indo', '/anime/100%25-sub-indo', '/watch/100%25-sub-indo'],
-  ])('%s', (id, page, watch) => {
-    expect(pagePath(id)).toBe(page);
-    expect(watchPath(id)).toBe(watch);
-  });
-
-  it('gives back the canonical id when the path segment is decoded once, as the router does', () => {
-    for (const id of ['yume∞mita-sub-indo', '100%-sub-indo', 'a b/c']) {
-      const segment = pagePath(id).slice('/anime/'.length);
-      expect(decodeURIComponent(segment)).toBe(id);
-    }
   });
 });
