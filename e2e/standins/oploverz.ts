@@ -1,4 +1,5 @@
-import { PIXEL_PNG, fixturePage, isPicture, type Origins } from './fixtures';
+import { fixturePage, isPicture, type Origins } from './fixtures';
+import { posterPicture } from './pictures';
 import { html, type Site } from './site-server';
 
 const EPISODE_PAGES: Record<string, string> = {
@@ -9,7 +10,7 @@ const EPISODE_PAGES: Record<string, string> = {
 export function oploverzSite(origins: Origins): Site {
   const page = (name: string) => html(fixturePage('oploverz', name, origins));
   return ({ url }) => {
-    if (isPicture(url)) return { type: 'image/png', body: PIXEL_PNG };
+    if (isPicture(url)) return posterPicture();
     if (url.pathname === '/' && url.searchParams.has('s')) return page('search-frieren.html');
     if (url.pathname === '/anime/' && url.searchParams.get('type') === 'Movie') return page('movie-list-page-2.html');
     if (url.pathname === '/anime/sousou-no-frieren/') return page('series-frieren.html');

@@ -1,4 +1,5 @@
-import { PIXEL_PNG, fixturePage, isPicture, type Origins } from './fixtures';
+import { fixturePage, isPicture, type Origins } from './fixtures';
+import { posterPicture } from './pictures';
 import { html, json, type Answer, type Site, type SiteRequest } from './site-server';
 
 // The actions named in the saved episode page's scripts, and the one-time value the endpoint hands out.
@@ -55,7 +56,7 @@ export function otakudesuSite(origins: Origins): Site {
     const { url } = request;
     if (request.method === 'POST')
       return url.pathname === '/wp-admin/admin-ajax.php' ? adminAjax(request, origins) : undefined;
-    if (isPicture(url)) return { type: 'image/png', body: PIXEL_PNG };
+    if (isPicture(url)) return posterPicture();
     if (url.pathname === '/') {
       const text = url.searchParams.get('s');
       if (text === null) return page('home.html');

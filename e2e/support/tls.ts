@@ -4,7 +4,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 export interface TestTls {
-  /** PEM file of the test CA, to hand to a client that must trust the stand-ins. */
+  /**
+   * PEM file of the test CA followed by the stand-ins' certificate it signed, to hand to a client that
+   * must trust the stand-ins: the host's HTTP client trusts the CA, its web view that certificate.
+   */
   caFile: string;
   ca: string;
   key: string;
@@ -74,8 +77,12 @@ export function testTls(): TestTls {
     ],
     dir,
   );
+  writeFileSync(
+    join(dir, 'trust.pem'),
+    readFileSync(join(dir, 'ca.pem'), 'utf8') + readFileSync(join(dir, 'server.pem'), 'utf8'),
+  );
   made = {
-    caFile: join(dir, 'ca.pem'),
+    caFile: join(dir, 'trust.pem'),
     ca: readFileSync(join(dir, 'ca.pem'), 'utf8'),
     key: readFileSync(join(dir, 'server.key'), 'utf8'),
     cert: readFileSync(join(dir, 'server.pem'), 'utf8'),

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "platform/certificate_bundle.hpp"
 #include "platform/test_overrides.hpp"
 
 namespace snl::platform {
@@ -14,6 +15,11 @@ std::optional<std::string> from_environment(const char* name) {
 }  // namespace
 
 std::optional<std::string> extra_ca_file() { return from_environment("SNL_TEST_CA_FILE"); }
+
+std::vector<std::string> web_view_certificates() {
+  const auto bundle = extra_ca_file();
+  return bundle ? certificates_signed_within(*bundle) : std::vector<std::string>();
+}
 
 std::string update_endpoint(const char* built_in) {
   return from_environment("SNL_TEST_UPDATE_ENDPOINT").value_or(built_in);

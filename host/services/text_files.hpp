@@ -8,6 +8,7 @@ namespace snl::services {
 
 // Whole-file reading and writing of a path the user picked (already resolved to a symlink-free
 // location). Any symbolic link met on the way, even one swapped in after the pick, fails the call.
+// Writing replaces the file in one step, so an interrupted export never leaves half a backup.
 // Throws std::runtime_error with the operating system's text.
 std::string read_whole_file(const std::filesystem::path& location);
 void write_whole_text_file(const std::filesystem::path& location, std::string_view text);
