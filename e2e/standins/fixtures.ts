@@ -24,7 +24,10 @@ function hostMap(origins: Origins): [RegExp, string][] {
     [/https:\/\/(?:thumbnail|img)\.komiku\.org/g, origins.komiku],
     [/https:\/\/komiku\.org/g, origins.komiku],
     [/https:\/\/otakudesu\.blog/g, origins.otakudesu],
+    [/https:\/\/anime\.oploverz\.ac/g, origins.oploverz],
     [/https:\/\/oploverz\.am/g, origins.oploverz],
+    // The player host the current site's saved pages name; the second source's stand-in serves its pages.
+    [/https:\/\/play\.oplocdn\.example/g, origins.oploverz],
     [/https:\/\/filedon\.co/g, origins.filedon],
   ];
 }
