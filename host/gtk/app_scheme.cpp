@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "glib/handles.hpp"
+#include "gtk/content_policy.hpp"
 
 namespace snl::gtk {
 namespace {
@@ -53,6 +54,7 @@ void serve(WebKitURISchemeRequest* request, gpointer user_data) {
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     soup_message_headers_append(headers, "Content-Type", asset.content_type.c_str());
     soup_message_headers_append(headers, "Cache-Control", "no-cache");
+    soup_message_headers_append(headers, "Content-Security-Policy", kContentSecurityPolicy);
     webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
     webkit_uri_scheme_request_finish_with_response(request, response.get());
   } catch (const std::exception& error) {

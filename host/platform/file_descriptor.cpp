@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <system_error>
@@ -86,11 +87,11 @@ void FileDescriptor::write_all(std::string_view bytes) const {
   }
 }
 
-std::string FileDescriptor::read_all() const {
+std::string FileDescriptor::read_all(std::size_t at_most) const {
   std::string content;
   char block[65536];
-  for (;;) {
-    const auto count = ::read(fd_, block, sizeof block);
+  while (content.size() < at_most) {
+    const auto count = ::read(fd_, block, std::min(sizeof block, at_most - content.size()));
     if (count == 0) return content;
     if (count < 0) {
       if (errno == EINTR) continue;
@@ -98,6 +99,7 @@ std::string FileDescriptor::read_all() const {
     }
     content.append(block, static_cast<std::size_t>(count));
   }
+  return content;
 }
 
 void FileDescriptor::sync() const {
@@ -137,6 +139,11 @@ void replace_file(const std::filesystem::path& target, std::string_view bytes,
     if (options.no_links && S_ISLNK(existing.st_mode)) {
       errno = ELOOP;
       fail(target.string());
+    }
+    // A FIFO or device in its place is not ours to replace.
+    if (!S_ISLNK(existing.st_mode) && !S_ISREG(existing.st_mode)) {
+      errno = EINVAL;
+      fail(target.string() + ": not a regular file");
     }
     if (!mode) mode = existing.st_mode & 07777;
   }

@@ -24,8 +24,8 @@ class FileDescriptor {
 
   // Writes every byte, however many calls that takes.
   void write_all(std::string_view bytes) const;
-  // Reads until the end of the file.
-  std::string read_all() const;
+  // Reads until the end of the file, or until `at_most` bytes are in.
+  std::string read_all(std::size_t at_most = std::string::npos) const;
   // Flushes the file to the disk.
   void sync() const;
   // Closes now, so a failure to close is heard.
@@ -46,7 +46,8 @@ struct ReplaceOptions {
   // The new file's permissions; when unset, those of the file it replaces (0666 less the umask for a
   // new one).
   std::optional<mode_t> mode;
-  // Refuse any symbolic link on the way, and a target that is one.
+  // Refuse any symbolic link on the way, and a target that is one. (A target that is there must be a
+  // regular file in any case.)
   bool no_links = false;
 };
 
