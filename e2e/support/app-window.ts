@@ -157,6 +157,36 @@ export class AppWindow {
     await this.command('POST', `/element/${id}/click`, {});
   }
 
+  /** Real key presses: each entry is pressed and released in turn; an array is a chord (e.g. Shift+N). */
+  async pressKeys(...presses: (string | string[])[]): Promise<void> {
+    const actions = presses.flatMap((press) => {
+      const keys = typeof press === 'string' ? [press] : press;
+      return [
+        ...keys.map((value) => ({ type: 'keyDown', value })),
+        ...[...keys].reverse().map((value) => ({ type: 'keyUp', value })),
+      ];
+    });
+    await this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+    await this.command('DELETE', '/actions');
+  }
+
+  /** Scripts and finds run inside the frame found by the CSS selector until `leaveFrame`. */
+  async enterFrame(selector: string): Promise<void> {
+    const found = (await this.command('POST', '/element', { using: 'css selector', value: selector })) as Record<
+      string,
+      string
+    >;
+    await this.command('POST', '/frame', { id: found });
+  }
+
+  async leaveFrame(): Promise<void> {
+    await this.command('POST', '/frame', { id: null });
+  }
+
+  async windowHandles(): Promise<string[]> {
+    return (await this.command('GET', '/window/handles')) as string[];
+  }
+
   async navigate(url: string): Promise<void> {
     await this.command('POST', '/url', { url });
   }
