@@ -13,6 +13,8 @@ interface ScriptedExchange {
   /** Never answers reads after the given chunks (a stalled body). */
   stallBody?: boolean;
   failure?: string;
+  /** What the host answers to the send, in place of a proper id. */
+  sendAnswer?: unknown;
   /** How the host says the body ended, when it broke off. */
   bodyFailure?: string;
 }
@@ -27,7 +29,7 @@ function scriptedHost(exchange: ScriptedExchange) {
     switch (command) {
       case 'http.send':
         if (exchange.failure) throw new Error(exchange.failure);
-        return { id: 7 };
+        return exchange.sendAnswer ?? { id: 7 };
       case 'http.head':
         if (exchange.stallHead) return never;
         return {
@@ -137,6 +139,12 @@ describe('fetch through the bridge', () => {
       'https://a.example/',
     );
     await expect(response.text()).rejects.toThrow('request cancelled');
+  });
+
+  it('refuses a send answer whose id is not a number, asking nothing further', async () => {
+    const host = scriptedHost({ status: 200, sendAnswer: { id: '7' } });
+    await expect(host.fetch('https://a.example/')).rejects.toThrow('Jawaban host tidak valid (id).');
+    expect(host.asked).toEqual(['http.send']);
   });
 
   it('passes the host failure text on and gives a bodiless status no body', async () => {

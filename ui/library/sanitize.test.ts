@@ -23,7 +23,7 @@ describe('sanitizeLibrary', () => {
     ['a number', 1],
     ['version as text', { version: '1', history: [history] }],
     ['version 2', { version: 2, history: [history] }],
-    ['version only inherited', JSON.parse('{"__proto__": {"version": 1}}')],
+    ['version only inherited', Object.create({ version: 1 }) as unknown],
   ])('rejects %s', (_, value) => {
     expect(sanitizeLibrary(value)).toBeNull();
   });

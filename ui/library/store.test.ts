@@ -114,6 +114,15 @@ describe('importLibrary', () => {
     expect(listener).toHaveBeenCalledTimes(1);
   });
 
+  it('clears the unsaved flag once a merge is stored after a refused commit', () => {
+    const refusing = storageRefuses();
+    commitLibrary(withFavorite);
+    refusing.mockRestore();
+    importLibrary({ ...emptyLibrary(), favorites: [{ ...favorite, animeId: 'b', addedAt: 2 }] });
+    expect(isLibraryUnsaved()).toBe(false);
+    expect(JSON.parse(localStorage.getItem(KEY) ?? '')).toEqual(getLibrary());
+  });
+
   it('refuses a merge that storage cannot hold and leaves the library as it was', () => {
     commitLibrary(withFavorite);
     const before = getLibrary();

@@ -99,6 +99,14 @@ describe('refreshSources', () => {
     expect(registry.animeAjaxUrl()).toBe('https://otakudesu.moved:8443/wp-admin/admin-ajax.php');
   });
 
+  it('a file moving a source back to its default origin takes a stored override with it', async () => {
+    localStorage.setItem('nontaru:oploverz-domain', 'https://oploverz.moved');
+    const { registry } = await startRegistry(sourcesFile({ oploverz: DEFAULT_SOURCE_BASES.oploverz }));
+    await expect(registry.refreshSources()).resolves.toBe(true);
+    expect(registry.sourceBase('oploverz')).toBe(DEFAULT_SOURCE_BASES.oploverz);
+    expect(localStorage.getItem('nontaru:oploverz-domain')).toBe(DEFAULT_SOURCE_BASES.oploverz);
+  });
+
   it('keys the file leaves out or gives as non-https keep their current base, stored override included', async () => {
     localStorage.setItem('nontaru:oploverz-domain', 'https://oploverz.moved');
     const { registry } = await startRegistry(

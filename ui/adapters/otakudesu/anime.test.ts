@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { silence } from '../../source/testing/scripted-host';
 import { formFields, html, json, serveSites } from '../testing/site-host';
 import { present } from '../testing/present';
-import { fetchEpisode } from './anime';
+import { fetchAnimeDetail, fetchEpisode } from './anime';
 import { fetchHome } from './catalogue';
 import episodeHtml from './fixtures/episode-rezero-15.html?raw';
 import homeHtml from './fixtures/home.html?raw';
@@ -142,6 +142,18 @@ describe('resolveStream', () => {
       await vi.advanceTimersByTimeAsync(20_000);
       expect(await source).toEqual({ kind: 'embed', url: 'https://filedon.co/embed/ab' });
     });
+  });
+});
+
+describe('ids with reserved characters', () => {
+  it.each([
+    ['fate/zero', 'fate%2Fzero'],
+    ['what?', 'what%3F'],
+    ['c#', 'c%23'],
+  ])('request %s as one path segment', async (id, segment) => {
+    const host = serveSites(() => html(animeHtml));
+    await fetchAnimeDetail(id);
+    expect(host.requests.at(-1)?.url).toBe(`${BASE}/anime/${segment}/`);
   });
 });
 

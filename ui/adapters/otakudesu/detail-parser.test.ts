@@ -44,10 +44,22 @@ describe('parseAnimeDetail', () => {
     expect([bare.score, bare.studios, bare.genres]).toEqual([null, null, []]);
   });
 
-  it('gives no episodes without an episode header', () => {
-    expect(
-      parseAnimeDetail(page('<h1>Judul</h1><div class="smokelister">Batch Episode</div><ul></ul>'), 'x').episodes,
-    ).toEqual([]);
+  it('keeps the decimal part of a half episode', () => {
+    const list = `<h1>Judul</h1><div class="smokelister">Episode List</div><ul>
+      <li><a href="/episode/x-episode-13/">X Episode 13 Subtitle Indonesia</a></li>
+      <li><a href="/episode/x-episode-12-5/">X Episode 12.5 Subtitle Indonesia</a></li>
+      <li><a href="/episode/x-episode-12/">X Episode 12 Subtitle Indonesia</a></li></ul>`;
+    expect(parseAnimeDetail(page(list), 'x').episodes.map((episode) => episode.title)).toEqual([
+      'Episode 13',
+      'Episode 12.5',
+      'Episode 12',
+    ]);
+  });
+
+  it('gives no episodes without an episode header, even when the batch header has links', () => {
+    const batchOnly = `<h1>Judul</h1><div class="smokelister">Batch Episode</div>
+      <ul><li><a href="/batch/x-batch-sub-indo/">X Episode 1 – 12 [BATCH]</a></li></ul>`;
+    expect(parseAnimeDetail(page(batchOnly), 'x').episodes).toEqual([]);
   });
 
   it('raises the not-found text with status 404 for a page without a title', () => {

@@ -15,7 +15,8 @@ function readInfo(doc: Document): Map<string, string> {
   return info;
 }
 
-const EPISODE_NUMBER = /Episode\s+(\d+)/;
+// The decimal part stays, or a half episode would be titled like the whole one before it.
+const EPISODE_NUMBER = /Episode\s+(\d+(?:\.\d+)?)/;
 
 /** The list after the first "episode" header that is not the batch header. */
 function parseEpisodeList(doc: Document): NamedLink[] {

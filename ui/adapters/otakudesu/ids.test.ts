@@ -26,6 +26,9 @@ describe('route helpers', () => {
     ['one-piece', '/anime/one-piece', '/watch/one-piece'],
     ['yume∞mita-sub-indo', '/anime/yume%E2%88%9Emita-sub-indo', '/watch/yume%E2%88%9Emita-sub-indo'],
     ['100%-sub-indo', '/anime/100%25-sub-indo', '/watch/100%25-sub-indo'],
+    ['fate/zero', '/anime/fate%2Fzero', '/watch/fate%2Fzero'],
+    ['what?', '/anime/what%3F', '/watch/what%3F'],
+    ['c#', '/anime/c%23', '/watch/c%23'],
   ])('%s', (id, page, watch) => {
     expect(pagePath(id)).toBe(page);
     expect(watchPath(id)).toBe(watch);

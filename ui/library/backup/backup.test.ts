@@ -1,4 +1,4 @@
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { getLibrary } from '../store';
 import { installFakeHost } from '../testing/fake-host';
 import { freshLibraryEachTest } from '../testing/store-probe';
@@ -43,10 +43,20 @@ beforeEach(() => {
 });
 
 describe('backupFileName', () => {
+  // East of UTC just after local midnight, the local day is already the next one.
+  const zone = process.env.TZ;
+  beforeAll(() => {
+    process.env.TZ = 'Asia/Jakarta';
+  });
+  afterAll(() => {
+    process.env.TZ = zone;
+  });
+
   it.each([
     ['2025-03-01T00:30:00+07:00', 'sinelaya-backup-2025-02-28.json'],
     ['2025-03-01T12:00:00Z', 'sinelaya-backup-2025-03-01.json'],
-  ])('names %s by its UTC day', (instant, name) => {
+  ])('names %s by its UTC day, in Jakarta too', (instant, name) => {
+    expect(new Date('2025-03-01T00:30:00+07:00').getDate()).toBe(1);
     expect(backupFileName(new Date(instant))).toBe(name);
   });
 });

@@ -27,6 +27,9 @@ describe('continue-watching card', () => {
     ['half way', 600, new Set<string>(), { finished: false, nextIsNew: true, minutesLeft: 14 }],
     ['next already watched', 1380, new Set(['frieren-ep-6']), { finished: true, nextIsNew: false, minutesLeft: 1 }],
     ['at the very end', 1440, new Set<string>(), { finished: true, nextIsNew: true, minutesLeft: null }],
+    ['40 s left', 1400, new Set<string>(), { finished: true, nextIsNew: true, minutesLeft: 1 }],
+    ['80 s left', 1360, new Set<string>(), { finished: true, nextIsNew: true, minutesLeft: 2 }],
+    ['110 s left', 1330, new Set<string>(), { finished: false, nextIsNew: true, minutesLeft: 2 }],
   ])('%s', (_, position, watched, expected) => {
     const model = continueCardModel(entry('Episode 5'), { position, duration: 1440, updatedAt: 0 }, episodes, watched);
     expect(model).toMatchObject({ ...expected, episodeNumber: 5 });
@@ -38,6 +41,21 @@ describe('continue-watching card', () => {
     const special = continueCardModel(entry('OVA'), undefined, episodes, new Set());
     expect(special).toMatchObject({ episodeNumber: undefined, nextEpisode: null, finished: false, minutesLeft: null });
     expect(continueCardModel(entry('Episode 5'), undefined, episodes, new Set()).finished).toBe(false);
+  });
+
+  it('offers the next whole episode, not the half one before it, and nothing after a half one', () => {
+    const withHalf = [
+      { id: 'frieren-ep-6', title: 'Episode 6' },
+      { id: 'frieren-ep-5-5', title: 'Episode 5.5' },
+      { id: 'frieren-ep-5', title: 'Episode 5' },
+      { id: 'frieren-ep-4-5', title: 'Episode 4.5' },
+      { id: 'frieren-ep-4', title: 'Episode 4' },
+    ];
+    expect(continueCardModel(entry('Episode 4'), undefined, withHalf, new Set()).nextEpisode?.id).toBe('frieren-ep-5');
+    expect(continueCardModel(entry('Episode 4.5'), undefined, withHalf, new Set())).toMatchObject({
+      episodeNumber: undefined,
+      nextEpisode: null,
+    });
   });
 });
 
@@ -62,5 +80,11 @@ describe('ranking', () => {
     ]);
     expect(ranked).toHaveLength(10);
     expect(ranked.some((entry) => entry.item === 'b')).toBe(false);
+  });
+
+  it('ranks a high score that comes after the first ten scored items', () => {
+    const items = [...Array.from({ length: 12 }, (_, index) => `x${index}`), 'late'];
+    const ranked = topScored(items, (item) => (item === 'late' ? 9 : 5));
+    expect(ranked[0]).toMatchObject({ item: 'late', rank: 1 });
   });
 });

@@ -27,6 +27,8 @@ describe('numbers and labels out of titles', () => {
     ['Episode 12', 12, '12'],
     ['One Piece Episode 1071 Subtitle Indonesia', 1071, 'One Piece Episode 1071 Subtitle Indonesia'],
     ['episode   3 END', 3, '3 END'],
+    ['Episode 12.5', undefined, '12.5'],
+    ['Frieren Episode 12.5 Subtitle Indonesia', undefined, 'Frieren Episode 12.5 Subtitle Indonesia'],
     ['Special', undefined, 'Special'],
   ])('episode %j', (title, number, label) => {
     expect(episodeNumberOf(title)).toBe(number);
@@ -49,6 +51,7 @@ describe('durationText', () => {
     ['1 hr. 30 min.', true, '1 jam 30 mnt/ep'],
     ['1 hr. 30 min.', false, '1 jam 30 mnt'],
     ['23 Min. Per Ep', true, '23 mnt/ep'],
+    ['24 min. per ep.', undefined, '24 mnt/ep'],
   ])('%j (per episode %s) → %j', (text, perEpisode, expected) => expect(durationText(text, perEpisode)).toBe(expected));
 });
 

@@ -16,8 +16,10 @@ export function dayColor(day: string): string | undefined {
   return Object.hasOwn(DAY_COLORS, key) ? DAY_COLORS[key] : undefined;
 }
 
+// A half episode such as 12.5 is an extra between two numbered ones: it has no number, so no
+// "next episode" or count is ever reckoned from it and 12 is never read out of it.
 export function episodeNumberOf(title: string): number | undefined {
-  const match = /episode\s+(\d+)/i.exec(title);
+  const match = /episode\s+(\d+)(?![.\d])/i.exec(title);
   return match ? Number(match[1]) : undefined;
 }
 
