@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
-import { BRIDGE_BAIT_PATH, VIDEO_SECONDS, startStandins, type Standins } from '../standins';
+import { BRIDGE_BAIT_PATH, HOSTILE_MIRROR, VIDEO_SECONDS, startStandins, type Standins } from '../standins';
 import { ANIME, EPISODE, NEXT_EPISODE, WatchPageModel } from './watch-page';
 
 // Real playback in the real window: WebKitGTK decodes the stand-in's H.264/AAC file through GStreamer.
@@ -12,7 +12,7 @@ let page: WatchPageModel;
 beforeAll(async () => {
   // The shipped interface knows Filedon by its real name.
   standins = await startStandins({ filedonName: 'filedon.co' });
-  app = await AppWindow.launch();
+  app = await AppWindow.launch({ acceptStandinCertificates: true });
   page = new WatchPageModel(app);
   await page.prepare(standins, { version: 1, preferredQuality: 480 });
 }, 60_000);
@@ -35,11 +35,9 @@ describe('the watch page playing a direct video', () => {
       await app.execute<string>('return document.querySelector(".server-row button[aria-pressed=true]").textContent'),
     ).toBe('filedon');
     await app.screenshot('watch-wide');
-    await app.setWindowRect({ width: 500, height: 900 });
-    await app.waitFor('innerWidth <= 500');
+    await page.resize(500, 900);
     await app.screenshot('watch-narrow');
-    await app.setWindowRect({ width: 1100, height: 700 });
-    await app.waitFor('innerWidth > 1000');
+    await page.resize(1100, 700);
   });
 
   it('saves the position while playing and on pause, and resumes there after a restart', async () => {
@@ -63,7 +61,7 @@ describe('the watch page playing a direct video', () => {
       `Math.abs(JSON.parse(localStorage.getItem("nontaru:library")).progress["${EPISODE}"].position - ${paused}) < 0.01`,
     );
 
-    app = await app.restart();
+    app = await app.restart({ acceptStandinCertificates: true });
     page = new WatchPageModel(app);
     await page.open();
     await app.waitFor('document.querySelector("video.video-player")?.readyState >= 1');
@@ -104,24 +102,31 @@ describe('the watch page with framed and failing servers', () => {
     expect(frame.sandbox).toBe('allow-scripts allow-same-origin allow-presentation allow-forms');
     expect(frame.allow).toBe('autoplay; fullscreen; encrypted-media; picture-in-picture');
     expect(frame.title).toMatch(/^Pemutar Re:Zero/);
-    await app.enterFrame('iframe.frame-player');
-    await app.waitFor(
-      '(() => { const v = document.querySelector("video"); return v && v.currentTime > 0.5 && v.videoWidth > 0; })()',
-      20_000,
+    await app.insideFrame('iframe.frame-player', () =>
+      app.waitFor(
+        '(() => { const v = document.querySelector("video"); return v && v.currentTime > 0.5 && v.videoWidth > 0; })()',
+        20_000,
+      ),
     );
-    // The frame's own full-screen button works because the frame allows it.
-    await app.click('css selector', '#full');
-    await app.waitFor('document.fullscreenElement !== null');
+    // The frame's own full-screen button works because the frame allows it; a real click of the X server.
+    const frameBox = await app.execute<{ x: number; y: number }>(
+      'const r = document.querySelector("iframe.frame-player").getBoundingClientRect(); return { x: r.x, y: r.y }',
+    );
+    const button = await app.insideFrame('iframe.frame-player', () =>
+      app.execute<{ x: number; y: number }>(
+        'const r = document.getElementById("full").getBoundingClientRect(); return { x: r.x + r.width / 2, y: r.y + r.height / 2 }',
+      ),
+    );
+    app.clickAtPoint(frameBox.x + button.x, frameBox.y + button.y);
+    await app.waitFor('document.fullscreenElement === document.querySelector("iframe.frame-player")');
     await app.pressKeys('\uE00C');
     await app.waitFor('document.fullscreenElement === null');
-    await app.leaveFrame();
   });
 
   it('keeps a hostile player page away from the window, new windows and the bridge', async () => {
     await page.chooseServer('360p', 'mega');
-    await app.enterFrame('iframe.frame-player');
-    await app.waitFor('window.hostileAttempts?.length === 5');
-    await app.leaveFrame();
+    await app.waitFor(`document.querySelector("iframe.frame-player")?.src.endsWith("/player/${HOSTILE_MIRROR}/")`);
+    await app.insideFrame('iframe.frame-player', () => app.waitFor('window.hostileAttempts?.length === 5'));
     // Time for anything that got through to reach the stand-in.
     await new Promise((done) => setTimeout(done, 1500));
     expect(await app.execute<string>('return location.href')).toBe(`app://localhost/watch/${EPISODE}`);

@@ -6,7 +6,15 @@ export function embedPlayerPage(videoUrl: string): string {
 <style>html,body{margin:0;height:100%;background:#000}video{width:100%;height:100%}
 button{position:absolute;right:8px;top:8px}</style></head>
 <body><video id="player" src="${videoUrl}" autoplay muted playsinline controls></video>
-<button id="full" type="button" onclick="document.getElementById('player').requestFullscreen()">Layar penuh</button>
+<button id="full" type="button">Layar penuh</button>
+<script>
+document.getElementById('full').addEventListener('click', () => {
+  document.getElementById('player').requestFullscreen().then(
+    () => { window.fullscreenAnswer = 'ok'; },
+    (error) => { window.fullscreenAnswer = error.name + ': ' + error.message; },
+  );
+});
+</script>
 </body></html>`;
 }
 

@@ -17,6 +17,8 @@ export interface LaunchOptions {
   env?: Record<string, string>;
   /** Another copy of the test build to run (the updater replaces the executable it runs from). */
   binary?: string;
+  /** Lets the web view itself load the stand-ins' pages and files, whose certificate it does not know. */
+  acceptStandinCertificates?: boolean;
 }
 
 function freePort(): Promise<number> {
@@ -82,7 +84,10 @@ export class AppWindow {
         method: 'POST',
         body: JSON.stringify({
           capabilities: {
-            alwaysMatch: { 'webkitgtk:browserOptions': { binary: options.binary ?? TEST_BINARY, args: [] } },
+            alwaysMatch: {
+              'webkitgtk:browserOptions': { binary: options.binary ?? TEST_BINARY, args: [] },
+              ...(options.acceptStandinCertificates ? { acceptInsecureCerts: true } : {}),
+            },
           },
         }),
       });
@@ -183,8 +188,24 @@ export class AppWindow {
     await this.command('POST', '/frame', { id: null });
   }
 
+  /** Runs `steps` inside the frame found by the CSS selector and comes back out even when they fail. */
+  async insideFrame<T>(selector: string, steps: () => Promise<T>): Promise<T> {
+    await this.enterFrame(selector);
+    try {
+      return await steps();
+    } finally {
+      await this.leaveFrame();
+    }
+  }
+
   async windowHandles(): Promise<string[]> {
     return (await this.command('GET', '/window/handles')) as string[];
+  }
+
+  /** A click of the X server at a point of the view (CSS pixels from its top left), where WebDriver cannot reach (inside frames). */
+  clickAtPoint(x: number, y: number): void {
+    const { id } = x11Window('Sinelaya');
+    execFileSync('xdotool', ['mousemove', '--window', id, String(Math.round(x)), String(Math.round(y)), 'click', '1']);
   }
 
   async navigate(url: string): Promise<void> {

@@ -1,10 +1,10 @@
 import { chooseServer, type AnimeDetail, type EpisodePage, type StreamServer } from '../../adapters/otakudesu';
+import { episodeNumberOf } from '../shell/text';
 
 /** The episode number the second source is asked for; a half episode such as 12.5 has none. */
 export function fallbackEpisodeNumber(title: string): number | null {
-  const match = /Episode\s+(\d+)(?![.\d])/i.exec(title);
-  const number = match ? Number(match[1]) : 0;
-  return number > 0 ? number : null;
+  const number = episodeNumberOf(title);
+  return number !== undefined && number > 0 ? number : null;
 }
 
 /** The distinct quality labels, in order of first appearance. */
