@@ -1,6 +1,8 @@
 // Runs the adapters inside the browser with the host's HTTP client replaced by the relay.
 import { QueryClient } from '@tanstack/react-query';
 import { installHostBackend } from '../../../ui/host';
+import { findRelatedTitles } from '../../../ui/adapters/catalogue';
+import { pagePath } from '../../../ui/adapters/common';
 import * as komiku from '../../../ui/adapters/komiku';
 import * as oploverz from '../../../ui/adapters/oploverz';
 import * as otakudesu from '../../../ui/adapters/otakudesu';
@@ -17,7 +19,7 @@ async function escapedSlugJourney() {
   if (!card) throw new Error('no card');
   const ranked = await client.fetchQuery(otakudesu.animeDetailQuery(card.id));
   // The browser normalises the in-app address; the router decodes its segment once.
-  const path = new URL(otakudesu.pagePath(card.id), location.origin).pathname;
+  const path = new URL(pagePath(card.id), location.origin).pathname;
   const routeId = decodeURIComponent(path.split('/')[2] ?? '');
   const detailPage = client.getQueryState(otakudesu.animeDetailQuery(routeId).queryKey);
   loadLibrary();
@@ -50,7 +52,7 @@ const operations = {
   fetchMovieDetail: (slug: string) => oploverz.fetchMovieDetail(slug),
   fetchMovieStreams: (url: string) => oploverz.fetchMovieStreams(url),
   findFallbackEpisode: (title: string, episode: number) => oploverz.findFallbackEpisode(title, episode),
-  findRelatedTitles: (title: string, id: string) => oploverz.findRelatedTitles(title, id),
+  findRelatedTitles: (title: string, id: string) => findRelatedTitles(title, id),
   fetchMangaList: (category: string, page: number) => komiku.fetchMangaList(category, page),
   searchManga: (text: string) => komiku.searchManga(text),
   fetchMangaDetail: (id: string) => komiku.fetchMangaDetail(id),

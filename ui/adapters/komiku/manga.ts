@@ -1,8 +1,6 @@
 import { fetchHtml, sourceBase } from '../../source';
 import { widenedSearch } from '../kitsu';
-import { pageBounds } from '../otakudesu/pagination';
-import type { PagedList } from '../otakudesu/records';
-import { encodeId } from '../otakudesu/ids';
+import { encodeId, pageBounds, type PagedList } from '../common';
 import { parseMangaChapter, parseMangaDetail, parseMangaList } from './parsers';
 import { mangaListPath } from './paths';
 import type { ChapterPages, MangaDetail, MangaSummary } from './records';

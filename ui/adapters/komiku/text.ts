@@ -1,5 +1,5 @@
 import { absoluteUrl } from '../../source';
-import { canonicalId } from '../otakudesu/ids';
+import { canonicalId } from '../common';
 
 /** Text with white space runs folded to one space; null when absent or empty. */
 export function cleanText(element: Element | null | undefined): string | null {

@@ -1,4 +1,5 @@
-export { findFallbackEpisode, findRelatedTitles } from './lookups';
+export { findFallbackEpisode, searchCards } from './lookups';
 export { fetchMovieDetail, fetchMovieList, fetchMovieStreams } from './movies';
-export { fallbackEpisodeQuery, movieDetailQuery, movieStreamsQuery, oploverzKeys } from './queries';
+export { movieListItem } from './parsers';
+export { movieDetailQuery, movieStreamsQuery, oploverzKeys } from './queries';
 export type { EpisodeRef, FallbackEpisode, MovieDetail, MovieInfo, MovieStream, OploverzItem } from './records';

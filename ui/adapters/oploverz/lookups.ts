@@ -1,11 +1,10 @@
 import { fetchHtml, sourceBase } from '../../source';
-import { baseTitle, normalizeTitle } from '../kitsu';
-import { searchAnime } from '../otakudesu/catalogue';
-import type { AnimeListItem } from '../otakudesu/records';
-import { movieListItem, parseCards, parseEpisodeRefs, readPlayerUrls } from './parsers';
+import { normalizeTitle } from '../kitsu';
+import { parseCards, parseEpisodeRefs, readPlayerUrls } from './parsers';
 import type { FallbackEpisode, OploverzItem } from './records';
 
-async function searchCards(text: string, signal?: AbortSignal): Promise<OploverzItem[]> {
+/** The second source's search cards for a text. */
+export async function searchCards(text: string, signal?: AbortSignal): Promise<OploverzItem[]> {
   const base = sourceBase('oploverz');
   return parseCards(await fetchHtml(`${base}/?s=${encodeURIComponent(text)}`, signal), base);
 }
@@ -26,33 +25,4 @@ export async function findFallbackEpisode(
   const streams = readPlayerUrls(await fetchHtml(episode.url, signal), base);
   if (streams.length === 0) return null;
   return { title: `${match.title} Episode ${episodeNumber}`, streams };
-}
-
-/** Without the second source's cards when its search fails; a cancellation still passes. */
-async function cardsOrNone(text: string, signal?: AbortSignal): Promise<OploverzItem[]> {
-  try {
-    return await searchCards(text, signal);
-  } catch (failure) {
-    if (signal?.aborted) throw failure;
-    return [];
-  }
-}
-
-/** Other seasons and films of the same series: the anime source's first, then the second source's movies. */
-export async function findRelatedTitles(
-  animeTitle: string,
-  animeId: string,
-  signal?: AbortSignal,
-): Promise<AnimeListItem[]> {
-  const series = baseTitle(animeTitle);
-  const key = normalizeTitle(series);
-  if (key.length < 3) return [];
-  const [anime, cards] = await Promise.all([searchAnime(series, signal), cardsOrNone(series, signal)]);
-  const related = anime.filter((item) => item.id !== animeId && normalizeTitle(item.title).includes(key));
-  const animeTitles = new Set(related.map((item) => normalizeTitle(item.title)));
-  const movies = cards.filter((card) => {
-    const title = normalizeTitle(card.title);
-    return card.type === 'Movie' && title.includes(key) && !animeTitles.has(title);
-  });
-  return [...related, ...movies.map(movieListItem)];
 }

@@ -1,8 +1,5 @@
 import { ApiError, fetchHtml, sourceBase } from '../../source';
-import { encodeId } from '../otakudesu/ids';
-import { pageBounds } from '../otakudesu/pagination';
-import type { AnimeListItem, PagedList } from '../otakudesu/records';
-import { playableSource } from '../otakudesu/stream';
+import { encodeId, pageBounds, playableSource, type AnimeListItem, type PagedList } from '../common';
 import { movieListItem, parseCards, parseMovieDetail, readPlayerUrls } from './parsers';
 import type { MovieDetail, MovieStream } from './records';
 

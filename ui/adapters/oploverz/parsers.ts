@@ -1,8 +1,5 @@
 import { ApiError, absoluteUrl } from '../../source';
-import { canonicalId, movieId } from '../otakudesu/ids';
-import type { AnimeListItem, NamedLink } from '../otakudesu/records';
-import { decodePlayerUrl } from '../otakudesu/stream';
-import { lastSegment } from '../otakudesu/text';
+import { canonicalId, decodePlayerUrl, lastSegment, movieId, type AnimeListItem, type NamedLink } from '../common';
 import type { EpisodeRef, MovieDetail, MovieInfo, MovieInfoLabel, OploverzItem } from './records';
 
 export const MOVIE_NOT_FOUND_TEXT = 'Movie tidak ditemukan.';

@@ -1,5 +1,4 @@
 import { queryOptions, skipToken } from '@tanstack/react-query';
-import { findFallbackEpisode } from './lookups';
 import { fetchMovieDetail, fetchMovieStreams } from './movies';
 
 const MINUTE = 60_000;
@@ -23,18 +22,6 @@ export const movieStreamsQuery = (episodeUrl: string | null) =>
   queryOptions({
     queryKey: oploverzKeys.streams(episodeUrl ?? ''),
     queryFn: episodeUrl ? ({ signal }) => fetchMovieStreams(episodeUrl, signal) : skipToken,
-    staleTime: 30 * MINUTE,
-    retry: false,
-  });
-
-/** Pass nulls until the user asks for the second source. */
-export const fallbackEpisodeQuery = (animeTitle: string | null, episodeNumber: number | null) =>
-  queryOptions({
-    queryKey: oploverzKeys.fallback(animeTitle ?? '', episodeNumber ?? 0),
-    queryFn:
-      animeTitle && episodeNumber !== null
-        ? ({ signal }) => findFallbackEpisode(animeTitle, episodeNumber, signal)
-        : skipToken,
     staleTime: 30 * MINUTE,
     retry: false,
   });

@@ -1,4 +1,4 @@
-import type { NamedLink, StreamSource } from '../otakudesu/records';
+import type { NamedLink, StreamSource } from '../common';
 
 /** One card of a search or list page. */
 export interface OploverzItem {

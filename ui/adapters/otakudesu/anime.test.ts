@@ -8,7 +8,7 @@ import { fetchHome } from './catalogue';
 import episodeHtml from './fixtures/episode-rezero-15.html?raw';
 import homeHtml from './fixtures/home.html?raw';
 import animeHtml from './fixtures/anime-rezero.html?raw';
-import { pagePath } from './ids';
+import { pagePath } from '../common';
 import { animeDetailQuery, animeKeys } from './queries';
 import { NO_PLAYER_TEXT, resolveStream } from './stream';
 

@@ -1,7 +1,7 @@
 import { animeAjaxUrl, fetchHtml, member, postForm, sourceBase } from '../../source';
 import { parseAnimeDetail } from './detail-parser';
 import { parseEpisodePage, readServerActions } from './episode-parser';
-import { encodeId } from './ids';
+import { encodeId } from '../common';
 import type { AnimeDetail, EpisodePage } from './records';
 
 export async function fetchAnimeDetail(id: string, signal?: AbortSignal): Promise<AnimeDetail> {

@@ -1,5 +1,5 @@
-import type { AnimeListItem, ListCard } from './records';
-import { elementText, lastSegment, posterOf } from './text';
+import { elementText, lastSegment, posterOf, type AnimeListItem } from '../common';
+import type { ListCard } from './records';
 
 export type ListMode = 'ongoing' | 'completed';
 

@@ -1,7 +1,7 @@
 import { ApiError } from '../../source';
 import { parseListBlock, toListItems, type ListMode } from './cards';
-import type { AnimeListItem, HomeLists, NamedLink, ScheduleDay } from './records';
-import { elementText, namedLinks } from './text';
+import { elementText, namedLinks, type AnimeListItem, type NamedLink } from '../common';
+import type { HomeLists, ScheduleDay } from './records';
 
 export const HOME_UNREADABLE_TEXT = 'Beranda sumber anime tidak bisa dibaca.';
 export const GENRES_UNREADABLE_TEXT = 'Daftar genre tidak bisa dibaca.';

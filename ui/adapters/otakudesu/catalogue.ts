@@ -2,9 +2,9 @@ import { fetchHtml, sourceBase } from '../../source';
 import { widenedSearch } from '../kitsu';
 import { parseGenreCards, parseSearchCards, toListItems } from './cards';
 import { parseGenres, parseHome, parseSchedule, parseStatusList } from './catalogue-parsers';
-import { encodeId } from './ids';
+import { encodeId, type AnimeListItem, type NamedLink, type PagedList } from '../common';
 import { parsePagination } from './pagination';
-import type { AnimeListItem, HomeLists, NamedLink, PagedList, ScheduleDay } from './records';
+import type { HomeLists, ScheduleDay } from './records';
 
 export type AnimeStatus = 'ongoing' | 'complete';
 

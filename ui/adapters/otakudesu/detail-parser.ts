@@ -1,6 +1,6 @@
 import { ApiError } from '../../source';
-import type { AnimeDetail, NamedLink } from './records';
-import { elementText, lastSegment, namedLinks, posterOf } from './text';
+import { elementText, lastSegment, namedLinks, posterOf, type NamedLink } from '../common';
+import type { AnimeDetail } from './records';
 
 export const ANIME_NOT_FOUND_TEXT = 'Anime tidak ditemukan.';
 

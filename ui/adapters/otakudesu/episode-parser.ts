@@ -1,8 +1,7 @@
 import { ApiError, absoluteUrl } from '../../source';
-import { decodeBase64Text } from './base64';
+import { decodeBase64Text, elementText, lastSegment } from '../common';
 import type { EpisodePage, StreamServer } from './records';
 import { OWN_STREAM_HOST_FRAGMENT } from './settings';
-import { elementText, lastSegment } from './text';
 
 export const EPISODE_NOT_FOUND_TEXT = 'Episode tidak ditemukan.';
 

@@ -1,4 +1,4 @@
-import type { Pagination } from './records';
+import { pageBounds, type Pagination } from '../common';
 
 const PAGE_IN_LINK = /page\/(\d+)\//;
 
@@ -15,18 +15,6 @@ export function pageNumberOf(element: Element | null | undefined): number | null
   const fromLink = PAGE_IN_LINK.exec(element.getAttribute('href') ?? '')?.[1];
   if (fromLink !== undefined) return positiveNumber(fromLink);
   return positiveNumber(element.textContent);
-}
-
-export function pageBounds(currentPage: number, nextPage: number | null, totalPages: number | null): Pagination {
-  const prevPage = currentPage > 1 ? currentPage - 1 : null;
-  return {
-    currentPage,
-    prevPage,
-    hasPrevPage: prevPage !== null,
-    nextPage,
-    hasNextPage: nextPage !== null,
-    totalPages,
-  };
 }
 
 /** The position shown by the page's navigation; null when it has none. */

@@ -1,29 +1,16 @@
 import { queryOptions, skipToken } from '@tanstack/react-query';
-import { fetchMovieList } from '../oploverz/movies';
-import { findRelatedTitles } from '../oploverz/lookups';
 import { fetchAnimeDetail, fetchEpisode } from './anime';
-import {
-  fetchAnimeList,
-  fetchGenrePage,
-  fetchGenres,
-  fetchHome,
-  fetchSchedule,
-  searchAnime,
-  type AnimeStatus,
-} from './catalogue';
+import { fetchGenrePage, fetchGenres, fetchHome, fetchSchedule, searchAnime } from './catalogue';
 import type { StreamServer } from './records';
 import { resolveStream } from './stream';
 
 const MINUTE = 60_000;
 
-/** The home page's third list, "movie", comes from the second source. */
-export type AnimeListStatus = AnimeStatus | 'movie';
-
 /** Every key of the anime source's cache entries, built in one place. */
 export const animeKeys = {
   home: () => ['home'],
   schedule: () => ['schedule'],
-  list: (status: AnimeListStatus, page: number) => ['anime', status, String(page)],
+  list: (status: string, page: number) => ['anime', status, String(page)],
   search: (text: string) => ['search', text],
   genres: () => ['genres'],
   genrePage: (genreId: string, page: number) => ['anime', 'genre', genreId, String(page)],
@@ -41,15 +28,6 @@ export const scheduleQuery = () =>
     queryKey: animeKeys.schedule(),
     queryFn: ({ signal }) => fetchSchedule(signal),
     staleTime: 60 * MINUTE,
-  });
-
-export const animeListQuery = (status: AnimeListStatus, page: number) =>
-  queryOptions({
-    queryKey: animeKeys.list(status, page),
-    queryFn: ({ signal }) => (status === 'movie' ? fetchMovieList(page, signal) : fetchAnimeList(status, page, signal)),
-    staleTime: 5 * MINUTE,
-    // The previous page stays on show while the next page of the same list loads.
-    placeholderData: (previous, previousQuery) => (previousQuery?.queryKey[1] === status ? previous : undefined),
   });
 
 export const animeSearchQuery = (text: string) =>
@@ -80,13 +58,6 @@ export const animeDetailQuery = (id: string | null | undefined) =>
   queryOptions({
     queryKey: animeKeys.detail(id ?? ''),
     queryFn: id ? ({ signal }) => fetchAnimeDetail(id, signal) : skipToken,
-    staleTime: 10 * MINUTE,
-  });
-
-export const relatedTitlesQuery = (id: string, title: string | null | undefined) =>
-  queryOptions({
-    queryKey: animeKeys.related(id),
-    queryFn: title ? ({ signal }) => findRelatedTitles(title, id, signal) : skipToken,
     staleTime: 10 * MINUTE,
   });
 

@@ -1,30 +1,11 @@
-import {
-  ApiError,
-  absoluteUrl,
-  animeAjaxUrl,
-  fetchHtml,
-  isFiledonUrl,
-  member,
-  postForm,
-  readFiledonVideo,
-  sourceBase,
-} from '../../source';
-import { decodeBase64Text } from './base64';
-import type { StreamServer, StreamSource } from './records';
+import { ApiError, animeAjaxUrl, member, postForm, sourceBase } from '../../source';
+import { decodePlayerUrl, playableSource, type StreamSource } from '../common';
+import type { StreamServer } from './records';
 
 export const NO_PLAYER_TEXT = 'Server ini tidak menyediakan pemutar. Coba server lain.';
 
 /** Equal-quality mirrors of these names are preferred in this order. */
 export const SERVER_NAME_ORDER = ['filedon', 'mega'];
-
-const FRAME_SOURCE = /<iframe[^>]+src="([^"]+)"/i;
-
-/** The player address inside a base64 HTML fragment; null when there is none. */
-export function decodePlayerUrl(encoded: string | null | undefined, base: string): string | null {
-  const fragment = decodeBase64Text(encoded ?? '');
-  const source = fragment === null ? undefined : FRAME_SOURCE.exec(fragment)?.[1];
-  return source === undefined ? null : absoluteUrl(source, base);
-}
 
 function qualityRank(server: StreamServer): number {
   const digits = /^\d+/.exec(server.quality)?.[0];
@@ -68,22 +49,6 @@ function tokenFields(token: string): { fields: [string, string][]; referer: stri
     fields: entries.filter(([name]) => name !== 'referer').map(([name, value]) => [name, formValue(value)]),
     referer: typeof referer === 'string' ? referer : '',
   };
-}
-
-/** The direct file of a Filedon player, or null; only the caller's cancellation is passed on. */
-export async function filedonVideo(player: string, signal?: AbortSignal): Promise<string | null> {
-  try {
-    return readFiledonVideo(await fetchHtml(player, signal));
-  } catch (failure) {
-    if (signal?.aborted) throw failure;
-    return null;
-  }
-}
-
-/** A player as the app plays it: Filedon's direct file where it has one, else the page. */
-export async function playableSource(player: string, signal?: AbortSignal): Promise<StreamSource> {
-  const video = isFiledonUrl(player) ? await filedonVideo(player, signal) : null;
-  return video === null ? { kind: 'embed', url: player } : { kind: 'video', url: video };
 }
 
 export async function resolveStream(server: StreamServer, signal?: AbortSignal): Promise<StreamSource> {

@@ -1,6 +1,6 @@
 import { useEffect, useRef } from 'react';
 import { saveWatchlist } from '../../host';
-import { encodeId, pagePath } from '../../adapters/otakudesu/ids';
+import { mangaPath, pagePath } from '../../adapters/common';
 import { sourceBase } from '../../source';
 import { setNotifiedEpisodeCounts } from '../anime';
 import { setNotifiedChapterCounts } from '../manga';
@@ -25,7 +25,7 @@ function notifications(anime: readonly Announcement[], manga: readonly Announcem
     ...manga.map((m) => ({
       title: m.title,
       body: `${m.newCount} chapter baru sudah rilis`,
-      path: `/manga/${encodeId(m.id)}`,
+      path: mangaPath(m.id),
     })),
   ];
 }

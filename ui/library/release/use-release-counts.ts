@@ -1,10 +1,7 @@
 import { useQueries, type UseQueryResult } from '@tanstack/react-query';
 import { useEffect, useRef } from 'react';
-import { mangaDetailQuery } from '../../adapters/komiku/queries';
-import type { MangaDetail } from '../../adapters/komiku/records';
-import type { AnimeDetail } from '../../adapters/otakudesu/records';
-import { movieSlugOf } from '../../adapters/otakudesu/ids';
-import { animeDetailQuery } from '../../adapters/otakudesu/queries';
+import { mangaDetailQuery, type MangaDetail, type AnimeDetail, animeDetailQuery } from '../../adapters/catalogue';
+import { movieSlugOf } from '../../adapters/common';
 import { setSeenEpisodeCount } from '../anime';
 import { setSeenChapterCount } from '../manga';
 import { useLibrary } from '../use-library';

@@ -1,4 +1,4 @@
-import { movieSlugOf } from '../../adapters/otakudesu/ids';
+import { movieSlugOf } from '../../adapters/common';
 import type { Library } from '../types';
 
 /** What a background watcher outside the interface needs (mobile host only); compact JSON, members in order. */

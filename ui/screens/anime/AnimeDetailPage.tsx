@@ -2,15 +2,15 @@ import { useQuery } from '@tanstack/react-query';
 import { Heart, Play, Star } from 'lucide-react';
 import { useEffect } from 'react';
 import { Link, useParams } from 'react-router-dom';
-import { watchPath, animeDetailQuery, relatedTitlesQuery, type AnimeDetail } from '../../adapters/otakudesu';
+import { watchPath, episodeLabelOf } from '../../adapters/common';
+import { animeDetailQuery, relatedTitlesQuery, type AnimeDetail } from '../../adapters/catalogue';
 import { setSeenEpisodeCount, toggleFavorite, useLibrary } from '../../library';
-import { AnimeCard } from '../shell/components/AnimeCard';
-import { EpisodeGrid } from '../shell/components/EpisodeGrid';
-import { ErrorBox } from '../shell/components/ErrorBox';
-import { GenreChips } from '../shell/components/GenreChips';
-import { HeroBackdrop } from '../shell/components/HeroBackdrop';
-import { PosterImage } from '../shell/components/PosterImage';
-import { episodeLabelOf } from '../shell/text';
+import { AnimeCard } from '../../components/AnimeCard';
+import { EpisodeGrid } from '../../components/EpisodeGrid';
+import { GenreChips } from '../../components/GenreChips';
+import { HeroBackdrop } from '../../components/HeroBackdrop';
+import { PosterImage } from '../../components/PosterImage';
+import { QueryView } from '../../components/QueryView';
 import { animeFacts, mainAction, watchedCount } from './animeFacts';
 import './anime.css';
 
@@ -25,14 +25,11 @@ export function AnimeDetailPage() {
     if (detailId !== undefined && episodeCount !== undefined) setSeenEpisodeCount(detailId, episodeCount);
   }, [detailId, episodeCount, detail.dataUpdatedAt]);
 
-  if (detail.data === undefined) {
-    return detail.isError ? (
-      <ErrorBox message={detail.error.message} onRetry={() => void detail.refetch()} />
-    ) : (
-      <DetailPlaceholder />
-    );
-  }
-  return <AnimeDetailView detail={detail.data} />;
+  return (
+    <QueryView query={detail} placeholder={<DetailPlaceholder />}>
+      {(data) => <AnimeDetailView detail={data} />}
+    </QueryView>
+  );
 }
 
 function DetailPlaceholder() {

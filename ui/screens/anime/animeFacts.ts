@@ -1,6 +1,6 @@
-import type { AnimeDetail } from '../../adapters/otakudesu';
+import type { AnimeDetail } from '../../adapters/catalogue';
 import type { Library } from '../../library';
-import { durationText, episodeLabelOf, statusLabel } from '../shell/text';
+import { durationText, episodeLabelOf, statusLabel } from '../../adapters/common';
 
 export interface MainAction {
   episodeId: string;

@@ -1,10 +1,10 @@
 import { useQuery } from '@tanstack/react-query';
 import { useState } from 'react';
-import { animeListQuery, genresQuery, type AnimeListStatus } from '../../adapters/otakudesu';
-import { AnimeCard } from '../shell/components/AnimeCard';
-import { GenreChips } from '../shell/components/GenreChips';
-import { PagedGrid } from '../shell/components/PagedGrid';
-import { TitledSection } from '../shell/components/TitledSection';
+import { animeListQuery, genresQuery, type AnimeListStatus } from '../../adapters/catalogue';
+import { AnimeCard } from '../../components/AnimeCard';
+import { GenreChips } from '../../components/GenreChips';
+import { PagedGrid } from '../../components/PagedGrid';
+import { TitledSection } from '../../components/TitledSection';
 
 const STATUSES: readonly { status: AnimeListStatus; label: string }[] = [
   { status: 'ongoing', label: 'Sedang tayang' },

@@ -1,12 +1,13 @@
 import { useQueries } from '@tanstack/react-query';
 import { ChevronRight, Play } from 'lucide-react';
 import { Link } from 'react-router-dom';
-import { movieSlugOf, pagePath, watchPath, animeDetailQuery } from '../../adapters/otakudesu';
+import { movieSlugOf, pagePath, watchPath, episodeLabelOf } from '../../adapters/common';
+import { animeDetailQuery } from '../../adapters/catalogue';
 import { useLibrary, type HistoryEntry, type ProgressEntry } from '../../library';
-import { PosterImage } from '../shell/components/PosterImage';
-import { ProgressStrip } from '../shell/components/ProgressStrip';
-import { TitledSection } from '../shell/components/TitledSection';
-import { episodeLabelOf, relativeTime, rowItemVisibility } from '../shell/text';
+import { PosterImage } from '../../components/PosterImage';
+import { ProgressStrip } from '../../components/ProgressStrip';
+import { TitledSection } from '../../components/TitledSection';
+import { relativeTime, rowItemVisibility } from '../../components/display';
 import { continueCardModel, type EpisodeLink } from './continueWatching';
 
 const CARDS = 3;

@@ -1,5 +1,5 @@
 import { useSearchParams } from 'react-router-dom';
-import { SearchForm } from '../shell/components/SearchForm';
+import { SearchForm } from '../../components/SearchForm';
 import { BrowseSection } from './BrowseSection';
 import { ContinueWatching } from './ContinueWatching';
 import { Ranking } from './Ranking';

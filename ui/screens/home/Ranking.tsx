@@ -1,22 +1,20 @@
 import { useQueries, useQuery } from '@tanstack/react-query';
 import { Star } from 'lucide-react';
 import { Link } from 'react-router-dom';
-import { pagePath, animeDetailQuery, homeQuery, type AnimeListItem } from '../../adapters/otakudesu';
-import { ErrorBox } from '../shell/components/ErrorBox';
-import { GridSkeleton } from '../shell/components/GridSkeleton';
-import { PosterImage } from '../shell/components/PosterImage';
+import { pagePath, type AnimeListItem } from '../../adapters/common';
+import { animeDetailQuery, homeQuery } from '../../adapters/catalogue';
+import { GridSkeleton } from '../../components/GridSkeleton';
+import { PosterImage } from '../../components/PosterImage';
+import { QueryView } from '../../components/QueryView';
 import { RANKING_SIZE, scoreValue, topScored } from './ranking';
 
 export function Ranking() {
   const home = useQuery(homeQuery());
-  if (home.data === undefined) {
-    return home.isError ? (
-      <ErrorBox message={home.error.message} onRetry={() => void home.refetch()} className="" />
-    ) : (
-      <GridSkeleton count={RANKING_SIZE} className="mt-16" />
-    );
-  }
-  return <RankingOf anime={[...home.data.ongoing, ...home.data.completed]} />;
+  return (
+    <QueryView query={home} placeholder={<GridSkeleton count={RANKING_SIZE} className="mt-16" />} errorClassName="">
+      {(lists) => <RankingOf anime={[...lists.ongoing, ...lists.completed]} />}
+    </QueryView>
+  );
 }
 
 function RankingOf({ anime }: { anime: AnimeListItem[] }) {

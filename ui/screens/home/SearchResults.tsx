@@ -1,10 +1,10 @@
 import { useQuery } from '@tanstack/react-query';
 import { X } from 'lucide-react';
-import { animeSearchQuery } from '../../adapters/otakudesu';
-import { AnimeCard } from '../shell/components/AnimeCard';
-import { ErrorBox } from '../shell/components/ErrorBox';
-import { GridSkeleton } from '../shell/components/GridSkeleton';
-import { TitledSection } from '../shell/components/TitledSection';
+import { animeSearchQuery } from '../../adapters/catalogue';
+import { AnimeCard } from '../../components/AnimeCard';
+import { GridSkeleton } from '../../components/GridSkeleton';
+import { QueryView } from '../../components/QueryView';
+import { TitledSection } from '../../components/TitledSection';
 
 export function SearchResults({ text, onClose }: { text: string; onClose: () => void }) {
   const query = useQuery(animeSearchQuery(text));
@@ -15,28 +15,24 @@ export function SearchResults({ text, onClose }: { text: string; onClose: () => 
   );
   return (
     <TitledSection title={`Hasil untuk "${text}"`} action={close}>
-      {query.data === undefined ? (
-        query.isError ? (
-          <ErrorBox message={query.error.message} onRetry={() => void query.refetch()} />
-        ) : (
-          <GridSkeleton count={6} className="mt-16" />
-        )
-      ) : (
-        <>
-          <p role="status" className="home-page__status">
-            {query.data.length === 0
-              ? 'Tidak ada yang cocok. Coba kata kunci lain atau judul dalam bahasa Jepang.'
-              : `${query.data.length} hasil`}
-          </p>
-          {query.data.length > 0 ? (
-            <div className="poster-grid mt-16" aria-busy={query.isFetching}>
-              {query.data.map((anime) => (
-                <AnimeCard key={anime.id} anime={anime} />
-              ))}
-            </div>
-          ) : null}
-        </>
-      )}
+      <QueryView query={query} placeholder={<GridSkeleton count={6} className="mt-16" />}>
+        {(found) => (
+          <>
+            <p role="status" className="home-page__status">
+              {found.length === 0
+                ? 'Tidak ada yang cocok. Coba kata kunci lain atau judul dalam bahasa Jepang.'
+                : `${found.length} hasil`}
+            </p>
+            {found.length > 0 ? (
+              <div className="poster-grid mt-16" aria-busy={query.isFetching}>
+                {found.map((anime) => (
+                  <AnimeCard key={anime.id} anime={anime} />
+                ))}
+              </div>
+            ) : null}
+          </>
+        )}
+      </QueryView>
     </TitledSection>
   );
 }

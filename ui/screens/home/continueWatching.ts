@@ -1,5 +1,5 @@
 import type { HistoryEntry, ProgressEntry } from '../../library';
-import { episodeNumberOf } from '../shell/text';
+import { episodeNumberOf } from '../../adapters/common';
 
 export interface EpisodeLink {
   id: string;

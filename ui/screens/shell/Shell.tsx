@@ -9,7 +9,7 @@ import { useOpenPathEntryPoints } from './useOpenPathEntryPoints';
 import { usePageEntrance } from './usePageEntrance';
 import { useScrollMemory } from './useScrollMemory';
 import { useSwipeNavigation } from './useSwipeNavigation';
-import './components/components.css';
+import '../../components/components.css';
 import './shell.css';
 
 /** What other parts of the interface draw inside the shell. */

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { episodeNumberOf } from '../text';
+import { episodeNumberOf } from '../adapters/common';
 import { cutIntoBlocks, entriesUpTo, initialBlock, orderEntries } from './episodeBlocks';
 
 const newestFirst = (count: number, title = (n: number) => `Episode ${n}`) =>

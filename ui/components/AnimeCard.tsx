@@ -1,6 +1,5 @@
 import { Link } from 'react-router-dom';
-import { pagePath, type AnimeListItem } from '../../../adapters/otakudesu';
-import { dayColor } from '../text';
+import { pagePath, type AnimeListItem, dayColor } from '../adapters/common';
 import { EpisodeBadge } from './EpisodeBadge';
 import { PosterImage } from './PosterImage';
 

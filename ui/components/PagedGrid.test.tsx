@@ -1,7 +1,7 @@
 import type { UseQueryResult } from '@tanstack/react-query';
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { PagedList, Pagination } from '../../../adapters/otakudesu';
+import type { PagedList, Pagination } from '../adapters/common';
 import { PagedGrid } from './PagedGrid';
 
 type Item = { id: string; title: string };

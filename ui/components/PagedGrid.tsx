@@ -1,10 +1,10 @@
 import type { UseQueryResult } from '@tanstack/react-query';
 import { ChevronLeft, ChevronRight, SearchX } from 'lucide-react';
 import { useEffect, useRef, type ReactNode } from 'react';
-import type { PagedList } from '../../../adapters/otakudesu';
+import type { PagedList } from '../adapters/common';
 import { EmptyState } from './EmptyState';
-import { ErrorBox } from './ErrorBox';
 import { GridSkeleton } from './GridSkeleton';
+import { QueryView } from './QueryView';
 
 interface PagedGridProps<T extends { id: string }> {
   query: UseQueryResult<PagedList<T>, Error>;
@@ -29,18 +29,9 @@ export function PagedGrid<T extends { id: string }>({
     top.current?.scrollIntoView({ behavior: 'smooth', block: 'start' });
   }, [page]);
 
-  let body: ReactNode;
-  if (query.data === undefined) {
-    body = query.isError ? (
-      <ErrorBox message={query.error.message} onRetry={() => void query.refetch()} />
-    ) : (
-      <GridSkeleton />
-    );
-  } else if (query.data.items.length === 0) {
-    body = <EmptyState icon={SearchX} title={emptyTitle} className="mt-24" />;
-  } else {
-    const { items, pagination } = query.data;
-    body = (
+  const grid = ({ items, pagination }: PagedList<T>): ReactNode => {
+    if (items.length === 0) return <EmptyState icon={SearchX} title={emptyTitle} className="mt-24" />;
+    return (
       <>
         <div className="poster-grid mt-24 paged-grid__items" aria-busy={query.isFetching}>
           {items.map((item) => (
@@ -73,10 +64,12 @@ export function PagedGrid<T extends { id: string }>({
         ) : null}
       </>
     );
-  }
+  };
   return (
     <div ref={top} className="paged-grid">
-      {body}
+      <QueryView query={query} placeholder={<GridSkeleton />}>
+        {grid}
+      </QueryView>
     </div>
   );
 }

@@ -36,15 +36,3 @@ export function movieId(slug: string): string {
 export function movieSlugOf(id: string): string | null {
   return id.startsWith(MOVIE_PREFIX) ? id.slice(MOVIE_PREFIX.length) : null;
 }
-
-/** The in-app page of an anime or a movie. */
-export function pagePath(id: string): string {
-  const slug = movieSlugOf(id);
-  return slug === null ? `/anime/${encodeId(id)}` : `/movie/${encodeId(slug)}`;
-}
-
-/** Where an episode plays; a movie plays on its own page. */
-export function watchPath(episodeId: string): string {
-  const slug = movieSlugOf(episodeId);
-  return slug === null ? `/watch/${encodeId(episodeId)}` : `/movie/${encodeId(slug)}`;
-}

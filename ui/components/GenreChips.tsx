@@ -1,4 +1,5 @@
 import { Link } from 'react-router-dom';
+import { genrePath } from '../adapters/common';
 
 interface GenreChipsProps {
   genres: readonly { id: string; title: string }[];
@@ -11,7 +12,7 @@ export function GenreChips({ genres, label = 'Genre', className = 'genre-chips' 
     <ul aria-label={label} className={className}>
       {genres.map((genre) => (
         <li key={genre.id}>
-          <Link className="genre-chip" to={`/genres/${encodeURIComponent(genre.id)}`}>
+          <Link className="genre-chip" to={genrePath(genre.id)}>
             {genre.title}
           </Link>
         </li>

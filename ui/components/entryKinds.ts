@@ -1,6 +1,12 @@
-import { encodeId, watchPath } from '../../../adapters/otakudesu';
-import { markChaptersRead, markEpisodesWatched } from '../../../library';
-import { chapterLabelOf, chapterNumberOf, episodeLabelOf, episodeNumberOf } from '../text';
+import {
+  readPath,
+  watchPath,
+  chapterLabelOf,
+  chapterNumberOf,
+  episodeLabelOf,
+  episodeNumberOf,
+} from '../adapters/common';
+import { markChaptersRead, markEpisodesWatched } from '../library';
 
 export interface EntryKind {
   unit: string;
@@ -25,7 +31,7 @@ export const ENTRY_KINDS: Readonly<Record<EntryKindName, EntryKind>> = {
   chapter: {
     unit: 'chapter',
     done: 'dibaca',
-    href: (id) => `/read/${encodeId(id)}`,
+    href: readPath,
     numberOf: chapterNumberOf,
     labelOf: chapterLabelOf,
     mark: markChaptersRead,

@@ -1,0 +1,28 @@
+export { decodeBase64Text } from './base64';
+export {
+  chapterLabelOf,
+  chapterNumberOf,
+  dayColor,
+  durationText,
+  episodeLabelOf,
+  episodeNumberOf,
+  statusLabel,
+} from './format';
+export { canonicalId, encodeId, movieId, movieSlugOf } from './ids';
+export { pageBounds } from './pagination';
+export {
+  TAB_PARAM,
+  favoritesPath,
+  genrePath,
+  historyPath,
+  mangaPath,
+  moviePath,
+  pagePath,
+  readPath,
+  tabOf,
+  watchPath,
+} from './paths';
+export type { KindTab } from './paths';
+export { decodePlayerUrl, playableSource } from './player';
+export type { AnimeListItem, NamedLink, PagedList, Pagination, StreamSource } from './records';
+export { elementText, lastSegment, namedLinks, posterOf } from './text';
