@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { PosterImage } from '../screens/shell/components/PosterImage';
+import { PosterImage } from './PosterImage';
 import './title-hero.css';
 
 interface TitleHeroProps {

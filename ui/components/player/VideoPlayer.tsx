@@ -1,6 +1,6 @@
 import { useEffect, useRef } from 'react';
 import { useNavigate } from 'react-router-dom';
-import { watchPath } from '../../adapters/otakudesu';
+import { watchPath } from '../../adapters/common';
 import { getLibrary, saveProgress } from '../../library';
 import {
   COMMON_VIDEO_TYPE,

@@ -2,17 +2,18 @@ import { useQuery } from '@tanstack/react-query';
 import { Heart, Play } from 'lucide-react';
 import { useState } from 'react';
 import { useParams } from 'react-router-dom';
-import { genresQuery, movieId } from '../../adapters/otakudesu';
-import { movieDetailQuery, movieStreamsQuery, type MovieDetail } from '../../adapters/oploverz';
+import { movieId } from '../../adapters/common';
+import { genresQuery, movieDetailQuery, movieStreamsQuery, type MovieDetail } from '../../adapters/catalogue';
 import { FramePlayer } from '../../components/player/FramePlayer';
 import { HostChips } from '../../components/player/HostChips';
 import { PlayerBox, PlayerMessage } from '../../components/player/PlayerBox';
 import { VideoPlayer, type PlaybackFailure } from '../../components/player/VideoPlayer';
 import { TitleHero } from '../../components/TitleHero';
 import { recordEpisodeWatched, toggleFavorite, useLibrary } from '../../library';
-import { ErrorBox } from '../shell/components/ErrorBox';
-import { GenreChips } from '../shell/components/GenreChips';
-import { HeroBackdrop } from '../shell/components/HeroBackdrop';
+import { ErrorBox } from '../../components/ErrorBox';
+import { GenreChips } from '../../components/GenreChips';
+import { HeroBackdrop } from '../../components/HeroBackdrop';
+import { QueryView } from '../../components/QueryView';
 import { MISSING_COMPONENT_TEXT } from '../../components/player/messages';
 import { movieFacts, selectedStream, shownGenres, studioLine } from './movieRules';
 import './movie.css';
@@ -20,14 +21,11 @@ import './movie.css';
 export function MoviePage() {
   const { slug = '' } = useParams();
   const movie = useQuery(movieDetailQuery(slug));
-  if (movie.data === undefined) {
-    return movie.isError ? (
-      <ErrorBox message={movie.error.message} onRetry={() => void movie.refetch()} />
-    ) : (
-      <div className="skeleton movie-placeholder" aria-hidden="true" />
-    );
-  }
-  return <MovieView slug={slug} movie={movie.data} />;
+  return (
+    <QueryView query={movie} placeholder={<div className="skeleton movie-placeholder" aria-hidden="true" />}>
+      {(data) => <MovieView slug={slug} movie={data} />}
+    </QueryView>
+  );
 }
 
 function MovieView({ slug, movie }: { slug: string; movie: MovieDetail }) {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { MovieInfo } from '../../adapters/oploverz';
+import type { MovieInfo } from '../../adapters/catalogue';
 import { movieFacts, selectedStream, shownGenres, studioLine } from './movieRules';
 
 const info: MovieInfo[] = [

@@ -1,6 +1,5 @@
-import type { NamedLink } from '../../adapters/otakudesu';
-import type { MovieInfo, MovieStream } from '../../adapters/oploverz';
-import { durationText, statusLabel } from '../shell/text';
+import { durationText, statusLabel, type NamedLink } from '../../adapters/common';
+import type { MovieInfo, MovieStream } from '../../adapters/catalogue';
 
 export function infoValue(info: readonly MovieInfo[], label: MovieInfo['label']): string | null {
   return info.find((entry) => entry.label === label)?.value ?? null;

@@ -1,5 +1,5 @@
-import type { NamedLink } from '../../adapters/otakudesu';
-import { EpisodeGrid } from '../shell/components/EpisodeGrid';
+import type { NamedLink } from '../../adapters/common';
+import { EpisodeGrid } from '../../components/EpisodeGrid';
 
 interface EpisodePanelProps {
   episodes: readonly NamedLink[];

@@ -1,5 +1,5 @@
 import { Undo2 } from 'lucide-react';
-import type { StreamServer } from '../../adapters/otakudesu';
+import type { StreamServer } from '../../adapters/catalogue';
 import { HostChips } from '../../components/player/HostChips';
 import { PLAYER_KEY_HINT } from '../../components/player/playback';
 import { qualitiesOf } from './watchRules';

@@ -2,25 +2,23 @@ import { useQuery } from '@tanstack/react-query';
 import { ArrowLeft, ChevronLeft, ChevronRight, SkipForward } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import { Link, useParams } from 'react-router-dom';
+import { episodeNumberOf, pagePath, watchPath, type StreamSource } from '../../adapters/common';
 import {
   animeDetailQuery,
   episodeQuery,
-  pagePath,
+  fallbackEpisodeQuery,
   streamQuery,
-  watchPath,
   type AnimeDetail,
   type EpisodePage,
   type StreamServer,
-  type StreamSource,
-} from '../../adapters/otakudesu';
-import { fallbackEpisodeQuery } from '../../adapters/oploverz';
+} from '../../adapters/catalogue';
 import { FramePlayer } from '../../components/player/FramePlayer';
 import { PlayerBox, PlayerMessage } from '../../components/player/PlayerBox';
 import { VideoPlayer, type PlaybackFailure } from '../../components/player/VideoPlayer';
 import { recordEpisodeWatched, setSeenEpisodeCount, useLibrary } from '../../library';
-import { ErrorBox } from '../shell/components/ErrorBox';
-import { ProgressStrip } from '../shell/components/ProgressStrip';
-import { episodeNumberOf } from '../shell/text';
+import { ErrorBox } from '../../components/ErrorBox';
+import { ProgressStrip } from '../../components/ProgressStrip';
+import { QueryView } from '../../components/QueryView';
 import { EpisodePanel } from './EpisodePanel';
 import { MISSING_COMPONENT_TEXT } from '../../components/player/messages';
 import { UNPLAYABLE_TEXT } from './messages';
@@ -31,14 +29,11 @@ import './watch.css';
 export function WatchPage() {
   const { episodeId = '' } = useParams();
   const episode = useQuery(episodeQuery(episodeId));
-  if (episode.data === undefined) {
-    return episode.isError ? (
-      <ErrorBox message={episode.error.message} onRetry={() => void episode.refetch()} />
-    ) : (
-      <WatchPlaceholder />
-    );
-  }
-  return <WatchView episode={episode.data} />;
+  return (
+    <QueryView query={episode} placeholder={<WatchPlaceholder />}>
+      {(data) => <WatchView episode={data} />}
+    </QueryView>
+  );
 }
 
 function WatchPlaceholder() {

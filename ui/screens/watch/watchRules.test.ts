@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { AnimeDetail, EpisodePage, StreamServer } from '../../adapters/otakudesu';
+import type { AnimeDetail, EpisodePage, StreamServer } from '../../adapters/catalogue';
 import { chosenServer, fallbackEpisodeNumber, nextServer, qualitiesOf, recordedEpisodeTitle } from './watchRules';
 
 function server(name: string, quality: string): StreamServer {

@@ -1,5 +1,5 @@
-import { chooseServer, type AnimeDetail, type EpisodePage, type StreamServer } from '../../adapters/otakudesu';
-import { episodeNumberOf } from '../shell/text';
+import { episodeNumberOf } from '../../adapters/common';
+import { chooseServer, type AnimeDetail, type EpisodePage, type StreamServer } from '../../adapters/catalogue';
 
 /** The episode number the second source is asked for; a half episode such as 12.5 has none. */
 export function fallbackEpisodeNumber(title: string): number | null {
