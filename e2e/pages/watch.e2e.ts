@@ -79,8 +79,11 @@ describe('the watch page playing a direct video', () => {
     expect(await page.video<boolean>('v.muted')).toBe(true);
     await app.pressKeys('f');
     await app.waitFor('document.fullscreenElement === document.querySelector("video.video-player")');
+    // The window itself covers the screen, not only the video the page.
+    await app.waitFor('outerWidth === screen.width && outerHeight === screen.height');
     await app.pressKeys('\uE00C');
     await app.waitFor('document.fullscreenElement === null');
+    await app.waitFor('outerWidth < screen.width');
   });
 
   it('moves to the next episode when the video ends', async () => {
@@ -110,7 +113,9 @@ describe('the watch page with framed and failing servers', () => {
     );
     // The frame's own full-screen button works because the frame allows it; a real click of the X server.
     const frameBox = await app.execute<{ x: number; y: number }>(
-      'const r = document.querySelector("iframe.frame-player").getBoundingClientRect(); return { x: r.x, y: r.y }',
+      `const frame = document.querySelector("iframe.frame-player");
+       frame.scrollIntoView({ block: "center" });
+       const r = frame.getBoundingClientRect(); return { x: r.x, y: r.y }`,
     );
     const button = await app.insideFrame('iframe.frame-player', () =>
       app.execute<{ x: number; y: number }>(
