@@ -48,10 +48,19 @@ export class WatchPageModel {
 
   /** Waits until the direct video shows moving pictures: time advances and frames have a size. */
   async waitForPlaying(): Promise<void> {
-    await this.app.waitFor(
-      '(() => { const v = document.querySelector("video.video-player"); return v && !v.paused && v.currentTime > 0.5 && v.videoWidth > 0; })()',
-      20_000,
-    );
+    try {
+      await this.app.waitFor(
+        '(() => { const v = document.querySelector("video.video-player"); return v && !v.paused && v.currentTime > 0.5 && v.videoWidth > 0; })()',
+        30_000,
+      );
+    } catch (error) {
+      const state = await this.app.execute<unknown>(
+        `const v = document.querySelector("video.video-player");
+         return v ? { src: v.currentSrc, paused: v.paused, time: v.currentTime, ready: v.readyState, network: v.networkState, error: v.error?.code, width: v.videoWidth }
+                  : document.querySelector(".player-box")?.textContent;`,
+      );
+      throw new Error(`${String(error)}; the player: ${JSON.stringify(state)}`);
+    }
   }
 
   video<T>(expression: string): Promise<T> {

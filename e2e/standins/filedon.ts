@@ -5,6 +5,8 @@ import { episodeVideo, servedFile } from './video';
 /** Filedon's player page keeps its state as JSON in "data-page", the way the real one does. */
 export function filedonSite(origins: Origins): Site {
   return (request) => {
+    // Made on the first visit (its player page), so it is ready by the time the player asks for it.
+    episodeVideo().catch(() => undefined);
     const { url } = request;
     const id = /^\/embed\/([\w-]+)$/.exec(url.pathname)?.[1];
     if (id) {
@@ -18,7 +20,8 @@ export function filedonSite(origins: Origins): Site {
         `<!DOCTYPE html><html><head><title>Filedon</title></head><body><div id="app" data-page="${attribute}"></div></body></html>`,
       );
     }
-    if (/^\/video\/[\w-]+\.mp4$/.test(url.pathname)) return servedFile(request, episodeVideo(), 'video/mp4');
+    if (/^\/video\/[\w-]+\.mp4$/.test(url.pathname))
+      return episodeVideo().then((video) => servedFile(request, video, 'video/mp4'));
     return undefined;
   };
 }

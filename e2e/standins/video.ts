@@ -1,4 +1,4 @@
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -7,24 +7,27 @@ import type { Answer, SiteRequest } from './site-server';
 /** Length of the stand-in episode: long enough to resume in the middle (over 10 s in, 30 s before the end). */
 export const VIDEO_SECONDS = 60;
 
-let made: Buffer | undefined;
+let made: Promise<Buffer> | undefined;
 
-/** A real H.264/AAC MP4 made once per test process with ffmpeg; small, so it encodes in a moment. */
-export function episodeVideo(): Buffer {
-  if (made) return made;
-  const file = join(mkdtempSync(join(tmpdir(), 'snl-video-')), 'episode.mp4');
-  execFileSync(
-    'ffmpeg',
-    [
-      ...['-hide_banner', '-loglevel', 'error'],
-      ...['-f', 'lavfi', '-i', 'testsrc=size=320x180:rate=24'],
-      ...['-f', 'lavfi', '-i', 'sine=frequency=440'],
-      ...['-t', String(VIDEO_SECONDS), '-c:v', 'libx264', '-preset', 'veryfast', '-pix_fmt', 'yuv420p'],
-      ...['-c:a', 'aac', '-b:a', '32k', '-movflags', '+faststart', file],
-    ],
-    { stdio: 'pipe' },
-  );
-  made = readFileSync(file);
+/**
+ * A real H.264/AAC MP4 made once per test process with ffmpeg, small so it encodes in moments. Made
+ * in the background: encoding must not hold up the stand-ins' other answers.
+ */
+export function episodeVideo(): Promise<Buffer> {
+  made ??= new Promise((done, fail) => {
+    const file = join(mkdtempSync(join(tmpdir(), 'snl-video-')), 'episode.mp4');
+    execFile(
+      'ffmpeg',
+      [
+        ...['-hide_banner', '-loglevel', 'error'],
+        ...['-f', 'lavfi', '-i', 'testsrc=size=320x180:rate=24'],
+        ...['-f', 'lavfi', '-i', 'sine=frequency=440'],
+        ...['-t', String(VIDEO_SECONDS), '-c:v', 'libx264', '-preset', 'veryfast', '-pix_fmt', 'yuv420p'],
+        ...['-c:a', 'aac', '-b:a', '32k', '-movflags', '+faststart', file],
+      ],
+      (error) => (error ? fail(error) : done(readFileSync(file))),
+    );
+  });
   return made;
 }
 
