@@ -59,7 +59,7 @@ export class WatchPageModel {
          return v ? { src: v.currentSrc, paused: v.paused, time: v.currentTime, ready: v.readyState, network: v.networkState, error: v.error?.code, width: v.videoWidth }
                   : document.querySelector(".player-box")?.textContent;`,
       );
-      throw new Error(`${String(error)}; the player: ${JSON.stringify(state)}`);
+      throw new Error(`${String(error)}; the player: ${JSON.stringify(state)}`, { cause: error });
     }
   }
 

@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
-import { BRIDGE_BAIT_PATH, HOSTILE_MIRROR, VIDEO_SECONDS, startStandins, type Standins } from '../standins';
+import { BRIDGE_BAIT_PATH, HOSTILE_MIRROR, VIDEO_SECONDS, html, startStandins, type Standins } from '../standins';
+import { fixturePage } from '../standins/fixtures';
 import { ANIME, EPISODE, NEXT_EPISODE, WatchPageModel } from './watch-page';
 
 // Real playback in the real window: WebKitGTK decodes the stand-in's H.264/AAC file through GStreamer.
@@ -151,4 +152,63 @@ describe('the watch page with framed and failing servers', () => {
     ).toBe('mega');
     standins.restore();
   });
+});
+
+describe('the second source', () => {
+  it('plays the episode from oploverz when asked, and says so', async () => {
+    // The saved page's first player lives on a real outside host; here it is the stand-in's own.
+    const episodePath = '/series/re-zero-kara-hajimeru-isekai-seikatsu-season-3/episode/15';
+    const saved = fixturePage('oploverz', 'live/episode-rezero-15.html', standins.origins).replace(
+      'https://www.blogger.com/video.g?token=AD6vRz15-480',
+      `${standins.origins.oploverz}/e/rz15-480`,
+    );
+    for (const path of [episodePath, `${episodePath}/`]) standins.serve('oploverz', path, html(saved));
+    await page.open();
+    await app.click('xpath', '//button[normalize-space()="oploverz"]');
+    await app.waitFor('document.querySelector(".watch-caption")', 20_000);
+    expect(await app.execute<string>('return document.querySelector(".watch-caption").textContent')).toBe(
+      'Diputar dari oploverz: Re:Zero kara Hajimeru Isekai Seikatsu Season 3 Episode 15',
+    );
+    await app.insideFrame('iframe.frame-player', () =>
+      app.waitFor(
+        '(() => { const v = document.querySelector("video"); return v && v.currentTime > 0.5 && v.videoWidth > 0; })()',
+        20_000,
+      ),
+    );
+    const chips = await app.execute<string[]>(
+      'return [...document.querySelectorAll(".server-row--fallback .chip")].map((chip) => chip.textContent)',
+    );
+    expect(chips[0]).toMatch(/^127\.0\.0\.1 480p$/);
+    standins.restore();
+  }, 120_000);
+});
+
+describe('the movie page', () => {
+  it('starts the movie, records it as "Movie" and offers "Tonton lagi" on the next visit', async () => {
+    await app.navigate('app://localhost/movie/kimi-no-na-wa');
+    await app.waitFor('document.querySelector(".title-hero__title")');
+    await app.screenshot('movie-wide');
+    await app.click('xpath', '//button[normalize-space()="Tonton movie"]');
+    await app.waitFor(
+      'document.querySelector("section[aria-label=Pemutar] iframe, section[aria-label=Pemutar] video")',
+      20_000,
+    );
+    const library = await page.library();
+    expect(library.history[0]).toMatchObject({
+      animeId: 'oploverz:kimi-no-na-wa',
+      episodeId: 'oploverz:kimi-no-na-wa',
+      episodeTitle: 'Movie',
+    });
+    expect(library.watchedEpisodeIds).toContain('oploverz:kimi-no-na-wa');
+    await app.screenshot('movie-playing-wide');
+    await page.resize(500, 900);
+    await app.screenshot('movie-playing-narrow');
+    await page.resize(1100, 700);
+
+    await app.navigate('app://localhost/movie/kimi-no-na-wa');
+    await app.waitFor('document.querySelector(".title-hero__title")');
+    await app.waitFor(
+      '[...document.querySelectorAll("button")].some((button) => button.textContent.trim() === "Tonton lagi")',
+    );
+  }, 120_000);
 });

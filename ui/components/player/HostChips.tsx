@@ -1,7 +1,13 @@
 import { hostLabel } from './playback';
 
+/** A player page of the second source; `quality` is empty when its label names none. */
+export interface HostStream {
+  url: string;
+  quality?: string;
+}
+
 interface HostChipsProps {
-  streams: readonly string[];
+  streams: readonly HostStream[];
   selected: number;
   onSelect: (index: number) => void;
 }
@@ -11,13 +17,13 @@ export function HostChips({ streams, selected, onSelect }: HostChipsProps) {
     <div className="host-chips">
       {streams.map((stream, index) => (
         <button
-          key={`${index}-${stream}`}
+          key={`${index}-${stream.url}`}
           type="button"
           className="chip"
           aria-pressed={index === selected}
           onClick={() => onSelect(index)}
         >
-          {hostLabel(stream)}
+          {stream.quality ? `${hostLabel(stream.url)} ${stream.quality}` : hostLabel(stream.url)}
         </button>
       ))}
     </div>

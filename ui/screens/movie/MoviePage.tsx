@@ -105,7 +105,7 @@ function MovieView({ slug, movie }: { slug: string; movie: MovieDetail }) {
             <div className="movie-servers">
               <span className="movie-servers__label">Server</span>
               <HostChips
-                streams={streams.data.map((stream) => stream.embedUrl)}
+                streams={streams.data.map((stream) => ({ url: stream.embedUrl, quality: stream.quality }))}
                 selected={playingIndex}
                 onSelect={(index) => {
                   clearErrors();

@@ -45,6 +45,7 @@ describe('selectedStream', () => {
   it('takes the first stream when the index is beyond the list', () => {
     const streams = ['a', 'b'].map((host) => ({
       embedUrl: `https://${host}.example/e`,
+      quality: '',
       source: { kind: 'embed' as const, url: `https://${host}.example/e` },
     }));
     expect(selectedStream(streams, 1)).toBe(streams[1]);

@@ -1,6 +1,6 @@
 import { Undo2 } from 'lucide-react';
 import type { StreamServer } from '../../adapters/catalogue';
-import { HostChips } from '../../components/player/HostChips';
+import { HostChips, type HostStream } from '../../components/player/HostChips';
 import { PLAYER_KEY_HINT } from '../../components/player/playback';
 import { qualitiesOf } from './watchRules';
 
@@ -12,7 +12,7 @@ interface ServerPanelProps {
   fallbackOffered: boolean;
   fallbackOn: boolean;
   /** The second source's players once found. */
-  fallbackStreams: readonly string[] | null;
+  fallbackStreams: readonly HostStream[] | null;
   fallbackIndex: number;
   onFallback: (index: number) => void;
   canReturnToDefault: boolean;

@@ -114,8 +114,8 @@ function WatchView({ episode }: { episode: EpisodePage }) {
           </div>
         );
       if (fallback.data === null) return <PlayerMessage>Episode ini tidak ditemukan di oploverz.</PlayerMessage>;
-      const url = fallback.data.streams[fallbackIndex] ?? fallback.data.streams[0] ?? '';
-      return <FramePlayer url={url} title={fallback.data.title} />;
+      const stream = fallback.data.streams[fallbackIndex] ?? fallback.data.streams[0];
+      return stream ? <FramePlayer url={stream.url} title={fallback.data.title} /> : null;
     }
     if (chosen) {
       if (stream.isPending) return <PlayerMessage>{`Memuat server ${chosen.name}…`}</PlayerMessage>;
