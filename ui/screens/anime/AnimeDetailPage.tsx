@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query';
-import { Heart, Play, Star } from 'lucide-react';
+import { Play, Star } from 'lucide-react';
 import { useEffect } from 'react';
 import { Link, useParams } from 'react-router-dom';
 import { watchPath, episodeLabelOf } from '../../adapters/common';
@@ -9,6 +9,7 @@ import { AnimeCard } from '../../components/AnimeCard';
 import { EpisodeGrid } from '../../components/EpisodeGrid';
 import { GenreChips } from '../../components/GenreChips';
 import { HeroBackdrop } from '../../components/HeroBackdrop';
+import { FavoriteButton } from '../../components/FavoriteButton';
 import { QueryView } from '../../components/QueryView';
 import { TitleHero } from '../../components/TitleHero';
 import { animeFacts, mainAction, watchedCount } from './animeFacts';
@@ -91,15 +92,10 @@ function AnimeDetailView({ detail }: { detail: AnimeDetail }) {
                 Terbaru: Ep {episodeLabelOf(newest.title)}
               </Link>
             ) : null}
-            <button
-              type="button"
-              className={`btn btn-secondary${isFavorite ? ' is-favorite' : ''}`}
-              aria-pressed={isFavorite}
-              onClick={() => toggleFavorite(detail.id, detail.title, detail.posterUrl, total, null)}
-            >
-              <Heart size={16} fill={isFavorite ? 'currentColor' : 'none'} aria-hidden="true" />
-              {isFavorite ? 'Favorit' : 'Tambah ke Favorit'}
-            </button>
+            <FavoriteButton
+              isFavorite={isFavorite}
+              onToggle={() => toggleFavorite(detail.id, detail.title, detail.posterUrl, total, null)}
+            />
           </div>
         </TitleHero>
       </HeroBackdrop>

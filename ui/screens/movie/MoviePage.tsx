@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query';
-import { Heart, Play } from 'lucide-react';
+import { Play } from 'lucide-react';
 import { useState } from 'react';
 import { useParams } from 'react-router-dom';
 import { movieId } from '../../adapters/common';
@@ -7,12 +7,14 @@ import { genresQuery, movieDetailQuery, movieStreamsQuery, type MovieDetail } fr
 import { FramePlayer } from '../../components/player/FramePlayer';
 import { HostChips } from '../../components/player/HostChips';
 import { PlayerBox, PlayerMessage } from '../../components/player/PlayerBox';
-import { VideoPlayer, type PlaybackFailure } from '../../components/player/VideoPlayer';
+import { usePlaybackFailure } from '../../components/player/usePlaybackFailure';
+import { VideoPlayer } from '../../components/player/VideoPlayer';
 import { TitleHero } from '../../components/TitleHero';
 import { recordEpisodeWatched, toggleFavorite, useLibrary } from '../../library';
 import { ErrorBox } from '../../components/ErrorBox';
 import { GenreChips } from '../../components/GenreChips';
 import { HeroBackdrop } from '../../components/HeroBackdrop';
+import { FavoriteButton } from '../../components/FavoriteButton';
 import { QueryView } from '../../components/QueryView';
 import { MISSING_COMPONENT_TEXT } from '../../components/player/messages';
 import { movieFacts, selectedStream, shownGenres, studioLine } from './movieRules';
@@ -33,11 +35,9 @@ function MovieView({ slug, movie }: { slug: string; movie: MovieDetail }) {
   const library = useLibrary();
   const genres = useQuery(genresQuery());
   const [playingIndex, setPlayingIndex] = useState<number | null>(null);
-  const [retriedAfterError, setRetriedAfterError] = useState(false);
-  const [unplayable, setUnplayable] = useState(false);
-  const [missingComponent, setMissingComponent] = useState(false);
   const started = playingIndex !== null;
   const streams = useQuery(movieStreamsQuery(started ? movie.episodeUrl : null));
+  const { unplayable, missingComponent, onVideoError, clearErrors } = usePlaybackFailure(() => void streams.refetch());
 
   const isFavorite = library.favorites.some((favorite) => favorite.animeId === id);
   const seenBefore = library.history.some((entry) => entry.animeId === id);
@@ -48,22 +48,6 @@ function MovieView({ slug, movie }: { slug: string; movie: MovieDetail }) {
   const start = () => {
     setPlayingIndex(0);
     recordEpisodeWatched(id, movie.title, movie.posterUrl, id, 'Movie');
-  };
-  const clearErrors = () => {
-    setRetriedAfterError(false);
-    setUnplayable(false);
-    setMissingComponent(false);
-  };
-  const onVideoError = (failure: PlaybackFailure) => {
-    if (failure.missingComponent) {
-      setMissingComponent(true);
-      setUnplayable(true);
-    } else if (!retriedAfterError) {
-      setRetriedAfterError(true);
-      void streams.refetch();
-    } else {
-      setUnplayable(true);
-    }
   };
 
   const box = () => {
@@ -128,15 +112,10 @@ function MovieView({ slug, movie }: { slug: string; movie: MovieDetail }) {
                 <Play size={16} fill="currentColor" aria-hidden="true" /> {seenBefore ? 'Tonton lagi' : 'Tonton movie'}
               </button>
             ) : null}
-            <button
-              type="button"
-              className={`btn btn-secondary${isFavorite ? ' is-favorite' : ''}`}
-              aria-pressed={isFavorite}
-              onClick={() => toggleFavorite(id, movie.title, movie.posterUrl, null, null)}
-            >
-              <Heart size={16} fill={isFavorite ? 'currentColor' : 'none'} aria-hidden="true" />
-              {isFavorite ? 'Favorit' : 'Tambah ke Favorit'}
-            </button>
+            <FavoriteButton
+              isFavorite={isFavorite}
+              onToggle={() => toggleFavorite(id, movie.title, movie.posterUrl, null, null)}
+            />
           </div>
           {movie.episodeUrl ? null : <p className="movie-missing">Video movie ini belum tersedia.</p>}
         </TitleHero>

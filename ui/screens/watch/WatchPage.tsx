@@ -14,7 +14,8 @@ import {
 } from '../../adapters/catalogue';
 import { FramePlayer } from '../../components/player/FramePlayer';
 import { PlayerBox, PlayerMessage } from '../../components/player/PlayerBox';
-import { VideoPlayer, type PlaybackFailure } from '../../components/player/VideoPlayer';
+import { usePlaybackFailure } from '../../components/player/usePlaybackFailure';
+import { VideoPlayer } from '../../components/player/VideoPlayer';
 import { recordEpisodeWatched, setSeenEpisodeCount, useLibrary } from '../../library';
 import { ErrorBox } from '../../components/ErrorBox';
 import { ProgressStrip } from '../../components/ProgressStrip';
@@ -59,40 +60,22 @@ function WatchView({ episode }: { episode: EpisodePage }) {
   const detail = useQuery(animeDetailQuery(episode.animeId));
   const [manual, setManual] = useState<StreamServer | null>(null);
   const [fallbackIndex, setFallbackIndex] = useState<number | null>(null);
-  const [retriedAfterError, setRetriedAfterError] = useState(false);
-  const [unplayable, setUnplayable] = useState(false);
-  const [missingComponent, setMissingComponent] = useState(false);
   const [tried, setTried] = useState<ReadonlySet<string>>(new Set());
   useRecordOpening(episode, detail.data, detail.dataUpdatedAt);
 
   const chosen = chosenServer(episode, manual, library.preferredQuality);
   const stream = useQuery(streamQuery(chosen));
+  const { unplayable, missingComponent, onVideoError, clearErrors } = usePlaybackFailure(() => void stream.refetch());
   const episodeNumber = fallbackEpisodeNumber(episode.title);
   const anime = detail.data;
   const fallbackOffered = anime !== undefined && episodeNumber !== null;
   const fallbackOn = fallbackIndex !== null && fallbackOffered;
   const fallback = useQuery(fallbackEpisodeQuery(fallbackOn ? anime.title : null, episodeNumber));
 
-  const clearErrors = () => {
-    setRetriedAfterError(false);
-    setUnplayable(false);
-    setMissingComponent(false);
-  };
   const chooseServer = (server: StreamServer) => {
     setManual(server);
     setFallbackIndex(null);
     clearErrors();
-  };
-  const onVideoError = (failure: PlaybackFailure) => {
-    if (failure.missingComponent) {
-      setMissingComponent(true);
-      setUnplayable(true);
-    } else if (!retriedAfterError) {
-      setRetriedAfterError(true);
-      void stream.refetch();
-    } else {
-      setUnplayable(true);
-    }
   };
   const following = chosen ? nextServer(episode.servers, chosen, tried) : null;
   const moveOn = () => {
