@@ -58,7 +58,10 @@ describe('anime source', () => {
     expect(await value('fetchGenres')).toContainEqual({ id: 'martial-arts', title: 'Martial Arts' });
     expect(await value('fetchGenrePage', 'slice of life', 2)).toMatchObject({ pagination: { currentPage: 2 } });
     expect(standins.sites.otakudesu.log).toContain('GET /genres/slice%20of%20life/page/2/');
-    expect(await value('fetchSchedule')).toContainEqual({ day: 'Selasa', anime: [] });
+    expect(await value('fetchSchedule')).toContainEqual({
+      day: 'Random',
+      anime: [{ id: 'petualangan-laut-timur-sub-indo', title: 'Petualangan Laut Timur' }],
+    });
   });
 
   it('searches with the titles Kitsu knows', async () => {
@@ -206,9 +209,7 @@ describe('manga site', () => {
   it('reads a list from the listing host, a search, a title and a chapter', async () => {
     const list = await value<{ items: { posterUrl: string }[] }>('fetchMangaList', 'manhwa', 2);
     expect(list.items[0]?.posterUrl.startsWith(`${standins.origins.komiku}/`)).toBe(true);
-    expect(standins.sites.komikuApi.log).toContain(
-      'GET /manga/page/2/?orderby=&category_name=manhwa&genre=&genre2=&status=',
-    );
+    expect(standins.sites.komikuApi.log).toContain('GET /manga/page/2/?tipe=manhwa');
     expect((await value<{ id: string }[]>('searchManga', 'frieren'))[0]?.id).toBe('sousou-no-frieren');
     expect(await value('fetchMangaDetail', 'one-piece-indonesia')).toMatchObject({ title: 'One Piece', type: 'Manga' });
     const chapter = await value<{ images: string[] }>('fetchMangaChapter', 'one-piece-chapter-1133');
