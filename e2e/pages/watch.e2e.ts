@@ -164,6 +164,8 @@ describe('the second source', () => {
     );
     for (const path of [episodePath, `${episodePath}/`]) standins.serve('oploverz', path, html(saved));
     await page.open();
+    // The chip comes once the anime's details name the title to look for.
+    await app.waitFor('[...document.querySelectorAll(".chip")].some((chip) => chip.textContent === "oploverz")');
     await app.click('xpath', '//button[normalize-space()="oploverz"]');
     await app.waitFor('document.querySelector(".watch-caption")', 20_000);
     expect(await app.execute<string>('return document.querySelector(".watch-caption").textContent')).toBe(
