@@ -15,6 +15,10 @@ bool prepare_automation(WebKitWebContext* context);
 // or a CSS selector to wait for.
 void install_test_probes(WebKitUserContentManager* content);
 
+// Shows the view's hardware acceleration policy to the page as `window.__snlAcceleration`
+// ("never" or "allowed"), so tests can see which one a new document was drawn with.
+void expose_acceleration_policy(WebKitWebView* view, WebKitUserContentManager* content);
+
 // Hands the window's view to an automation session when one starts.
 void attach_automation(WebKitWebContext* context, WebKitWebView* view);
 

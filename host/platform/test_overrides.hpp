@@ -22,4 +22,9 @@ std::string update_public_key(const char* built_in);
 // (SNL_TEST_DIALOG_ANSWER), so automation can drive exports and imports.
 std::optional<std::string> dialog_answer();
 
+// The application's name on the session bus. The test build adds a digest of the data directory,
+// so instances with different homes share one bus side by side while two starts on the same data
+// still meet as one instance.
+std::string application_id(const char* built_in);
+
 }  // namespace snl::platform

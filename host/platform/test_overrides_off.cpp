@@ -10,4 +10,6 @@ std::string update_public_key(const char* built_in) { return built_in; }
 
 std::optional<std::string> dialog_answer() { return std::nullopt; }
 
+std::string application_id(const char* built_in) { return built_in; }
+
 }  // namespace snl::platform
