@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { html, serveSites } from '../testing/site-host';
+import { filedonPlayer, html, serveSites } from '../testing/site-host';
 import episodeHtml from './fixtures/live/episode-frieren-5.html?raw';
 import movieHtml from './fixtures/live/movie-kimi-no-na-wa.html?raw';
 import seriesHtml from './fixtures/live/series-frieren.html?raw';
@@ -21,10 +21,7 @@ function currentSite(pages: Record<string, string> = {}) {
     ...pages,
   };
   return serveSites((url) => {
-    if (url.pathname === '/embed/KnNw720') {
-      const state = JSON.stringify({ props: { url: 'https://cdn.filedon.co/knnw-720.mp4' } });
-      return html(`<div id="app" data-page="${state.replaceAll('"', '&quot;')}"></div>`);
-    }
+    if (url.pathname === '/embed/KnNw720') return filedonPlayer('https://cdn.filedon.co/knnw-720.mp4');
     const page = Object.hasOwn(paths, url.pathname) ? paths[url.pathname] : undefined;
     return page === undefined ? undefined : atBase(page);
   });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { html, serveSites } from '../testing/site-host';
+import { filedonPlayer, html, serveSites } from '../testing/site-host';
 import listHtml from './fixtures/movie-list-page-2.html?raw';
 import playerHtml from './fixtures/movie-kimi-no-na-wa-player.html?raw';
 import { NO_MOVIE_PLAYER_TEXT, fetchMovieList, fetchMovieStreams } from './movies';
@@ -40,13 +40,7 @@ describe('fetchMovieStreams', () => {
   it('upgrades each Filedon player that has a direct file and keeps the rest as embeds, in order', async () => {
     serveSites((url) => {
       if (url.href === EPISODE) return html(playerHtml);
-      if (url.pathname === '/embed/KnNw720') {
-        const state = JSON.stringify({ props: { url: 'https://cdn.filedon.co/knnw-720.mp4' } }).replaceAll(
-          '"',
-          '&quot;',
-        );
-        return html(`<div id="app" data-page="${state}"></div>`);
-      }
+      if (url.pathname === '/embed/KnNw720') return filedonPlayer('https://cdn.filedon.co/knnw-720.mp4');
       if (url.pathname === '/embed/KnNw480') return new Response('', { status: 500 });
       return undefined;
     });

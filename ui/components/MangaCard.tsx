@@ -1,0 +1,24 @@
+import { Link } from 'react-router-dom';
+import type { MangaSummary } from '../adapters/catalogue';
+import { mangaPath } from '../adapters/common';
+import { PosterImage } from './PosterImage';
+
+interface MangaCardProps {
+  manga: MangaSummary;
+  badge?: string;
+}
+
+export function MangaCard({ manga, badge }: MangaCardProps) {
+  const meta = [manga.latestChapter, manga.updated].filter((value): value is string => Boolean(value));
+  return (
+    <Link to={mangaPath(manga.id)} className="anime-card poster-lift">
+      <div className="anime-card__poster">
+        <PosterImage src={manga.posterUrl} title={manga.title} />
+        {manga.type ? <span className="manga-card__type">{manga.type}</span> : null}
+        {badge ? <span className="anime-card__tag">{badge}</span> : null}
+      </div>
+      <p className="anime-card__title">{manga.title}</p>
+      {meta.length > 0 ? <p className="anime-card__meta manga-card__meta">{meta.join(' · ')}</p> : null}
+    </Link>
+  );
+}
