@@ -1,8 +1,7 @@
 import { execFileSync, spawn } from 'node:child_process';
 import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
-import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { AppWindow, TEST_BINARY } from '../support/app-window';
+import { AppWindow, homeEnvironment, TEST_BINARY } from '../support/app-window';
 
 let app: AppWindow | undefined;
 afterEach(async () => {
@@ -53,13 +52,7 @@ function theOnly(pids: number[]): number {
 /** Starts the program the way a user would, on the same data; resolves with its exit code. */
 function startAgain(home: string): Promise<number | null> {
   const second = spawn(TEST_BINARY, [], {
-    env: {
-      ...process.env,
-      HOME: home,
-      XDG_DATA_HOME: join(home, 'data'),
-      XDG_CACHE_HOME: join(home, 'cache'),
-      XDG_CONFIG_HOME: join(home, 'config'),
-    },
+    env: { ...process.env, ...homeEnvironment(home) },
     stdio: 'ignore',
   });
   return new Promise((done) => {

@@ -15,7 +15,7 @@ struct UpdaterSettings {
   std::string target;  // this platform's entry in the manifest, e.g. "linux-x86_64"
   std::filesystem::path executable;
   std::optional<std::string> extra_ca_file;
-  std::string release_page;  // where a user downloads a release when this copy cannot replace itself
+  std::string release_page{};  // where a user downloads a release when this copy cannot replace itself
 };
 
 struct UpdateOffer {
@@ -26,7 +26,7 @@ struct UpdateOffer {
   // False for a copy the user cannot replace (installed by the package manager): the offer then
   // points to the release page instead of installing.
   bool installable = true;
-  std::string release_page;
+  std::string release_page{};
 };
 
 // The self-updater. Both calls block and belong on a worker thread; failures are thrown as
