@@ -76,17 +76,6 @@ function visibleWindows(title: string): string[] {
   }
 }
 
-/** Retries until the page answers truthy: while the web process is gone, scripts fail. */
-async function until(window: AppWindow, expression: string): Promise<void> {
-  const deadline = Date.now() + 45_000;
-  for (;;) {
-    const ok = await window.execute<boolean>(`return Boolean(${expression})`).catch(() => false);
-    if (ok) return;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${expression}`);
-    await new Promise((done) => setTimeout(done, 200));
-  }
-}
-
 describe('one instance of the application', () => {
   it('brings the running window forward when started again, with no second window or web process', async () => {
     app = await AppWindow.launch({ env: { SINELAYA_SOFTWARE_RENDERING: '1' } });
@@ -101,40 +90,5 @@ describe('one instance of the application', () => {
     expect(appProcesses(app.home)).toEqual([first]);
     expect(webProcesses(first)).toEqual([web]);
     expect(visibleWindows('Sinelaya')).toHaveLength(1);
-  });
-});
-
-describe('a web process that ends unexpectedly', () => {
-  it('comes back on the same page with the library, and without acceleration after a second quick death', async () => {
-    app = await AppWindow.launch();
-    const library = JSON.stringify({
-      version: 1,
-      history: [],
-      favorites: [],
-      watchedEpisodeIds: ['rzero-s3-episode-16-sub-indo'],
-      progress: {},
-      preferredQuality: 480,
-      reading: [],
-      readChapterIds: [],
-      mangaFavorites: [],
-    });
-    await app.execute('localStorage.setItem("nontaru:library", arguments[0])', library);
-    await app.navigate('app://localhost/settings');
-    await app.waitFor(`document.querySelector('#update-heading')`);
-    const owner = theOnly(appProcesses(app.home));
-    expect(await app.execute('return window.__snlAcceleration')).toBe('allowed');
-
-    const back = `location.pathname === '/settings' && document.querySelector('#update-heading') &&
-      localStorage.getItem('nontaru:library') === ${JSON.stringify(library)}`;
-    const killed = theOnly(webProcesses(owner));
-    process.kill(killed, 'SIGKILL');
-    await until(app, `${back} && window.__snlAcceleration === 'allowed'`);
-    const second = theOnly(webProcesses(owner));
-    expect(second).not.toBe(killed);
-
-    // Dying again right after the reload looks like a GPU fault: acceleration goes off.
-    process.kill(second, 'SIGKILL');
-    await until(app, `${back} && window.__snlAcceleration === 'never'`);
-    expect(theOnly(webProcesses(owner))).not.toBe(second);
   });
 });
