@@ -14,7 +14,14 @@ export type { OploverzTheme } from './oploverz';
 export type { Answer, SiteServer } from './site-server';
 export { html } from './site-server';
 export { NONCE, NONCE_ACTION, SERVER_ACTION } from './otakudesu';
-export { chapterId, mangaAnswers, pagePicturePath, type MangaScenario, type PageSpec } from './komiku-manga';
+export {
+  chapterId,
+  chapterPages,
+  mangaAnswers,
+  pagePicturePath,
+  type MangaScenario,
+  type PageSpec,
+} from './komiku-manga';
 
 export type StandinName = keyof Origins;
 

@@ -8,6 +8,7 @@ import { testTls } from './tls';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const TEST_BINARY = join(root, 'build', 'sinelaya-test');
+export const SHIPPED_BINARY = join(root, 'build', 'sinelaya');
 export const OUTPUT_DIR = join(root, 'test-output');
 
 export interface LaunchOptions {
@@ -29,7 +30,7 @@ export function homeEnvironment(home: string): Record<string, string> {
   };
 }
 
-function freePort(): Promise<number> {
+export function freePort(): Promise<number> {
   return new Promise((done, fail) => {
     const server = createServer();
     server.once('error', fail);
@@ -78,6 +79,7 @@ export class AppWindow {
         ...homeEnvironment(home),
         // The test CA also keeps every connection of the app on loopback: no test reaches a real site.
         SNL_TEST_CA_FILE: testTls().caFile,
+        SNL_TEST_SERVER_CERT: testTls().certFile,
         ...options.env,
       },
       stdio: 'ignore',
@@ -138,10 +140,11 @@ export class AppWindow {
 
   /** Waits until the expression is truthy in the page, re-checking on every animation frame. */
   async waitFor(expression: string, timeoutMs = 15_000): Promise<void> {
+    // Written into the script itself: the page's content policy refuses strings evaluated as code.
     const ok = await this.executeAsync<boolean>(
       `
-      const [expression, timeout, done] = arguments;
-      const test = new Function('return (' + expression + ')');
+      const [timeout, done] = arguments;
+      const test = () => (${expression});
       const until = performance.now() + timeout;
       const check = () => {
         let value = false;
@@ -150,7 +153,6 @@ export class AppWindow {
       };
       check();
     `,
-      expression,
       timeoutMs,
     );
     if (!ok) throw new Error(`timed out waiting for ${expression}`);

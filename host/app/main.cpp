@@ -17,6 +17,7 @@
 #include "gtk/automation.hpp"
 #include "gtk/bridge_view.hpp"
 #include "gtk/crash_recovery.hpp"
+#include "gtk/download_refusal.hpp"
 #include "gtk/handles.hpp"
 #include "gtk/main_window.hpp"
 #include "gtk/navigation_guard.hpp"
@@ -45,6 +46,7 @@ snl::gtk::GObjectPtr<WebKitWebContext> make_context() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  snl::platform::settle_inspector_environment();
   std::string launch_key;
   try {
     launch_key = snl::platform::generate_launch_key();
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
     snl::app::HostServices services(launch_key, http_settings, std::move(updater_settings));
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
     auto context = make_context();
+    const snl::gtk::DownloadRefusal downloads(context.get());
+    snl::gtk::trust_test_server(context.get());
     snl::gtk::register_app_scheme(context.get(), assets, snl::app::HostServices::kBodyPath,
                                   [&services](WebKitURISchemeRequest* request, std::string_view rest) {
                                     services.serve_body(request, rest);
@@ -103,6 +107,7 @@ int main(int argc, char** argv) {
     const snl::gtk::BridgeView bridge(content.get(), window.view(), window.label(), launch_key,
                                       services.dispatcher(), [&services] { services.page_replaced(); });
     services.set_dialog_parent(window.window());
+    services.set_page_view(window.view());
     services.answer_dialogs_with(snl::platform::dialog_answer());
     snl::gtk::attach_automation(context.get(), window.view());
     window.show_and_load(snl::gtk::kAppStartUrl);

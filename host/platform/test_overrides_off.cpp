@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "platform/test_overrides.hpp"
 
 namespace snl::platform {
@@ -11,5 +13,9 @@ std::string update_public_key(const char* built_in) { return built_in; }
 std::optional<std::string> dialog_answer() { return std::nullopt; }
 
 std::string application_id(const char* built_in) { return built_in; }
+
+void settle_inspector_environment() {
+  for (const char* name : kInspectorVariables) ::unsetenv(name);
+}
 
 }  // namespace snl::platform

@@ -35,4 +35,6 @@ std::string application_id(const char* built_in) {
   return std::string(built_in) + ".home" + std::string(digest.get(), 16);
 }
 
+void settle_inspector_environment() {}
+
 }  // namespace snl::platform

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "services/whole_fetch.hpp"
 #include "update/manifest.hpp"
 
 namespace snl::update {
@@ -16,6 +17,8 @@ struct UpdaterSettings {
   std::filesystem::path executable;
   std::optional<std::string> extra_ca_file;
   std::string release_page{};  // where a user downloads a release when this copy cannot replace itself
+  services::FetchLimits manifest_limits{std::size_t{1} << 20, 60};
+  services::FetchLimits bundle_limits{std::size_t{512} << 20, 1800};
 };
 
 struct UpdateOffer {
