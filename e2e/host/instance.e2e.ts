@@ -52,7 +52,7 @@ function theOnly(pids: number[]): number {
 /** Starts the program the way a user would, on the same data; resolves with its exit code. */
 function startAgain(home: string): Promise<number | null> {
   const second = spawn(TEST_BINARY, [], {
-    env: { ...process.env, ...homeEnvironment(home) },
+    env: { ...process.env, ...homeEnvironment(home), SNL_TEST_SINGLE_INSTANCE: '1' },
     stdio: 'ignore',
   });
   return new Promise((done) => {
@@ -78,7 +78,7 @@ function visibleWindows(title: string): string[] {
 
 describe('one instance of the application', () => {
   it('brings the running window forward when started again, with no second window or web process', async () => {
-    app = await AppWindow.launch({ env: { SINELAYA_SOFTWARE_RENDERING: '1' } });
+    app = await AppWindow.launch({ env: { SINELAYA_SOFTWARE_RENDERING: '1', SNL_TEST_SINGLE_INSTANCE: '1' } });
     const first = theOnly(appProcesses(app.home));
     const web = theOnly(webProcesses(first));
     // The documented setting starts the window with acceleration off from its first page.

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
 
   std::optional<snl::gtk::SingleInstance> instance;
   try {
-    instance.emplace(snl::platform::application_id(snl::config::kIdentifier));
+    instance.emplace(snl::platform::application_id(snl::config::kIdentifier),
+                     snl::platform::single_instance());
   } catch (const std::exception& error) {
     fatal(error.what());
   }

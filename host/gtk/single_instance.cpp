@@ -4,8 +4,9 @@
 
 namespace snl::gtk {
 
-SingleInstance::SingleInstance(const std::string& id)
-    : app_(adopt(gtk_application_new(id.c_str(), G_APPLICATION_DEFAULT_FLAGS))) {
+SingleInstance::SingleInstance(const std::string& id, bool unique)
+    : app_(adopt(
+          gtk_application_new(id.c_str(), unique ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE))) {
   if (!app_) throw std::runtime_error("invalid application id " + id);
   GError* raw = nullptr;
   if (!g_application_register(G_APPLICATION(app_.get()), nullptr, &raw)) {

@@ -14,8 +14,8 @@ namespace snl::gtk {
 // storage. Without a session bus every start runs on its own, as GLib does.
 class SingleInstance {
  public:
-  // Registers `id`; throws when the bus refuses.
-  explicit SingleInstance(const std::string& id);
+  // Registers `id`; throws when the bus refuses. When not `unique`, every start runs on its own.
+  SingleInstance(const std::string& id, bool unique);
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
   // Gives the name back, so a restarted instance can own it before this process has ended.

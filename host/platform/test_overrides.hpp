@@ -34,4 +34,9 @@ std::optional<std::string> dialog_answer();
 // still meet as one instance.
 std::string application_id(const char* built_in);
 
+// Whether a second start on the same data hands over to the running one. Always in the shipped
+// build; the test build only when asked (SNL_TEST_SINGLE_INSTANCE), so the suite's quick
+// close-and-start-again on one home never meets an instance that is still ending.
+bool single_instance();
+
 }  // namespace snl::platform

@@ -35,6 +35,8 @@ std::string application_id(const char* built_in) {
   return std::string(built_in) + ".home" + std::string(digest.get(), 16);
 }
 
+bool single_instance() { return from_environment("SNL_TEST_SINGLE_INSTANCE").has_value(); }
+
 void settle_inspector_environment() {}
 
 }  // namespace snl::platform
