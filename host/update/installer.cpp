@@ -34,9 +34,13 @@ std::string unpack_bundle(std::string_view bundle) {
   return program;
 }
 
+bool can_replace_executable(const std::filesystem::path& target) {
+  return ::access(target.parent_path().c_str(), W_OK) == 0;
+}
+
 void replace_executable(const std::filesystem::path& target, std::string_view program) {
   const auto folder = target.parent_path();
-  if (::access(folder.c_str(), W_OK) != 0)
+  if (!can_replace_executable(target))
     throw std::runtime_error("cannot install the update: " + folder.string() + ": " + std::strerror(errno));
   try {
     platform::ReplaceOptions options;
