@@ -1,12 +1,5 @@
-import {
-  progressMap,
-  type AnimeFavorite,
-  type HistoryEntry,
-  type Library,
-  type MangaFavorite,
-  type ProgressEntry,
-  type ReadingEntry,
-} from './types';
+import { FAVORITE_FIELDS, withFavorites, type Kind } from './kinds';
+import { progressMap, type HistoryEntry, type Library, type ProgressEntry, type ReadingEntry } from './types';
 
 // Stored text and backup files are outside input: every field is read as an own property and
 // narrowed, so inherited names ("constructor", "__proto__") and wrong types never get through.
@@ -71,18 +64,22 @@ function historyEntry(fields: Fields): HistoryEntry | null {
   };
 }
 
-function animeFavorite(fields: Fields): AnimeFavorite | null {
-  const animeId = own(fields, 'animeId');
-  const title = own(fields, 'title');
-  const addedAt = own(fields, 'addedAt');
-  if (!nonEmptyString(animeId) || !nonEmptyString(title) || !finiteNumber(addedAt)) return null;
-  return {
-    animeId,
-    title,
-    posterUrl: optionalString(own(fields, 'posterUrl')),
-    addedAt,
-    seenEpisodeCount: count(own(fields, 'seenEpisodeCount')),
-    notifiedEpisodeCount: count(own(fields, 'notifiedEpisodeCount')),
+function favorite(kind: Kind) {
+  const names = FAVORITE_FIELDS[kind];
+  return (fields: Fields) => {
+    const id = own(fields, names.id);
+    const title = own(fields, 'title');
+    const addedAt = own(fields, 'addedAt');
+    if (!nonEmptyString(id) || !nonEmptyString(title) || !finiteNumber(addedAt)) return null;
+    const posterUrl = optionalString(own(fields, 'posterUrl'));
+    return {
+      id,
+      title,
+      posterUrl,
+      addedAt,
+      seen: count(own(fields, names.seen)),
+      notified: count(own(fields, names.notified)),
+    };
   };
 }
 
@@ -126,35 +123,22 @@ function readingEntry(fields: Fields): ReadingEntry | null {
   };
 }
 
-function mangaFavorite(fields: Fields): MangaFavorite | null {
-  const mangaId = own(fields, 'mangaId');
-  const title = own(fields, 'title');
-  const addedAt = own(fields, 'addedAt');
-  if (!nonEmptyString(mangaId) || !nonEmptyString(title) || !finiteNumber(addedAt)) return null;
-  return {
-    mangaId,
-    title,
-    posterUrl: optionalString(own(fields, 'posterUrl')),
-    addedAt,
-    seenChapterCount: count(own(fields, 'seenChapterCount')),
-    notifiedChapterCount: count(own(fields, 'notifiedChapterCount')),
-  };
-}
-
 /** The stored or imported value as a valid record, or null when it is not a version-1 library at all. */
 export function sanitizeLibrary(value: unknown): Library | null {
   const fields = asFields(value);
   if (!fields || own(fields, 'version') !== 1) return null;
   const quality = own(fields, 'preferredQuality');
-  return {
+  const library: Library = {
     version: 1,
     history: recordsOf(own(fields, 'history'), historyEntry),
-    favorites: recordsOf(own(fields, 'favorites'), animeFavorite),
+    favorites: [],
     watchedEpisodeIds: uniqueIds(own(fields, 'watchedEpisodeIds')),
     progress: progress(own(fields, 'progress')),
     preferredQuality: Number.isInteger(quality) && (quality as number) > 0 ? (quality as number) : null,
     reading: recordsOf(own(fields, 'reading'), readingEntry),
     readChapterIds: uniqueIds(own(fields, 'readChapterIds')),
-    mangaFavorites: recordsOf(own(fields, 'mangaFavorites'), mangaFavorite),
+    mangaFavorites: [],
   };
+  const favorites = (kind: Kind) => recordsOf(own(fields, FAVORITE_FIELDS[kind].list), favorite(kind));
+  return withFavorites(withFavorites(library, 'anime', favorites('anime')), 'manga', favorites('manga'));
 }
