@@ -1,26 +1,9 @@
+import { fieldsOf, finiteNumber, nonEmptyString, own, type Fields } from '../host/narrow';
 import { FAVORITE_FIELDS, withFavorites, type Kind } from './kinds';
 import { progressMap, type HistoryEntry, type Library, type ProgressEntry, type ReadingEntry } from './types';
 
 // Stored text and backup files are outside input: every field is read as an own property and
 // narrowed, so inherited names ("constructor", "__proto__") and wrong types never get through.
-
-type Fields = Readonly<Record<string, unknown>>;
-
-function asFields(value: unknown): Fields | null {
-  return typeof value === 'object' && value !== null && !Array.isArray(value) ? (value as Fields) : null;
-}
-
-function own(fields: Fields, name: string): unknown {
-  return Object.hasOwn(fields, name) ? fields[name] : undefined;
-}
-
-function nonEmptyString(value: unknown): value is string {
-  return typeof value === 'string' && value.length > 0;
-}
-
-function finiteNumber(value: unknown): value is number {
-  return typeof value === 'number' && Number.isFinite(value);
-}
 
 function count(value: unknown): number | null {
   return Number.isInteger(value) && (value as number) >= 0 ? (value as number) : null;
@@ -34,7 +17,7 @@ function recordsOf<T>(value: unknown, rebuild: (fields: Fields) => T | null): T[
   if (!Array.isArray(value)) return [];
   const kept: T[] = [];
   for (const element of value) {
-    const fields = asFields(element);
+    const fields = fieldsOf(element);
     const record = fields && rebuild(fields);
     if (record) kept.push(record);
   }
@@ -84,7 +67,7 @@ function favorite(kind: Kind) {
 }
 
 function progressEntry(value: unknown): ProgressEntry | null {
-  const fields = asFields(value);
+  const fields = fieldsOf(value);
   if (!fields) return null;
   const position = own(fields, 'position');
   const duration = own(fields, 'duration');
@@ -94,7 +77,7 @@ function progressEntry(value: unknown): ProgressEntry | null {
 }
 
 function progress(value: unknown) {
-  const fields = asFields(value);
+  const fields = fieldsOf(value);
   if (!fields) return progressMap([]);
   const kept: [string, ProgressEntry][] = [];
   for (const [id, stored] of Object.entries(fields)) {
@@ -125,7 +108,7 @@ function readingEntry(fields: Fields): ReadingEntry | null {
 
 /** The stored or imported value as a valid record, or null when it is not a version-1 library at all. */
 export function sanitizeLibrary(value: unknown): Library | null {
-  const fields = asFields(value);
+  const fields = fieldsOf(value);
   if (!fields || own(fields, 'version') !== 1) return null;
   const quality = own(fields, 'preferredQuality');
   const library: Library = {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { PermissionAnswer } from '../../host/backend';
-import { installFakeHost } from '../testing/fake-host';
+import { installFakeHost } from '../../host/testing';
 import { notifyReleases } from './notify';
 
 const records = [
