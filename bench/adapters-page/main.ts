@@ -3,7 +3,12 @@ import { parseMangaChapter, parseMangaDetail, parseMangaList } from '../../ui/ad
 import komikuChapter from '../../ui/adapters/komiku/fixtures/chapter-one-piece-1133.html?raw';
 import komikuDetail from '../../ui/adapters/komiku/fixtures/manga-one-piece.html?raw';
 import komikuList from '../../ui/adapters/komiku/fixtures/manga-list-page-2.html?raw';
-import { parseCards, parseEpisodeRefs, parseMovieDetail, readPlayerUrls } from '../../ui/adapters/oploverz/parsers';
+import liveEpisode from '../../ui/adapters/oploverz/fixtures/live/episode-frieren-5.html?raw';
+import liveMovie from '../../ui/adapters/oploverz/fixtures/live/movie-kimi-no-na-wa.html?raw';
+import liveIndex from '../../ui/adapters/oploverz/fixtures/live/series-index.html?raw';
+import liveSeries from '../../ui/adapters/oploverz/fixtures/live/series-frieren.html?raw';
+import { parseEpisodeList, parseListing, parseMoviePage } from '../../ui/adapters/oploverz/pages';
+import { readStreams } from '../../ui/adapters/oploverz/streams';
 import oploverzList from '../../ui/adapters/oploverz/fixtures/movie-list-page-2.html?raw';
 import oploverzMovie from '../../ui/adapters/oploverz/fixtures/movie-kimi-no-na-wa.html?raw';
 import oploverzPlayer from '../../ui/adapters/oploverz/fixtures/movie-kimi-no-na-wa-player.html?raw';
@@ -24,6 +29,7 @@ import { parsePagination } from '../../ui/adapters/otakudesu/pagination';
 
 const OTAKUDESU = 'https://otakudesu.blog';
 const OPLOVERZ = 'https://oploverz.am';
+const OPLOVERZ_LIVE = 'https://anime.oploverz.ac';
 const KOMIKU = 'https://komiku.org';
 
 type Reader = (doc: Document) => unknown;
@@ -45,10 +51,14 @@ const cases: [string, string, Reader][] = [
       return parseEpisodePage(doc, { id: 'x', episodeUrl, base: OTAKUDESU, nonce: 'n', serverAction });
     },
   ],
-  ['oploverz movie list', oploverzList, (doc) => parseCards(doc, OPLOVERZ)],
-  ['oploverz movie', oploverzMovie, (doc) => parseMovieDetail(doc, OPLOVERZ)],
-  ['oploverz players', oploverzPlayer, (doc) => readPlayerUrls(doc, OPLOVERZ)],
-  ['oploverz series', oploverzSeries, (doc) => parseEpisodeRefs(doc, OPLOVERZ)],
+  ['oploverz movie list', oploverzList, (doc) => parseListing(doc, OPLOVERZ)],
+  ['oploverz movie', oploverzMovie, (doc) => parseMoviePage(doc, OPLOVERZ, `${OPLOVERZ}/anime/x/`)],
+  ['oploverz players', oploverzPlayer, (doc) => readStreams(doc, OPLOVERZ)],
+  ['oploverz series', oploverzSeries, (doc) => parseEpisodeList(doc, OPLOVERZ)],
+  ['oploverz A-Z list (current site)', liveIndex, (doc) => parseListing(doc, OPLOVERZ_LIVE)],
+  ['oploverz series (current site)', liveSeries, (doc) => parseEpisodeList(doc, OPLOVERZ_LIVE)],
+  ['oploverz episode (current site)', liveEpisode, (doc) => readStreams(doc, OPLOVERZ_LIVE)],
+  ['oploverz movie (current site)', liveMovie, (doc) => parseMoviePage(doc, OPLOVERZ_LIVE, `${OPLOVERZ_LIVE}/movie/x`)],
   ['komiku list', komikuList, (doc) => parseMangaList(doc, KOMIKU)],
   ['komiku title', komikuDetail, (doc) => parseMangaDetail(doc, 'one-piece-indonesia', KOMIKU)],
   ['komiku chapter', komikuChapter, (doc) => parseMangaChapter(doc, 'one-piece-chapter-1133', KOMIKU)],

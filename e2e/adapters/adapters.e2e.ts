@@ -127,8 +127,50 @@ describe('anime source', () => {
   });
 });
 
-describe('second source', () => {
+describe('second source as it is served now', () => {
   it('reads the movie list, a movie and its players', async () => {
+    const list = await value<{ items: { id: string }[]; pagination: unknown }>('fetchMovieList', 1);
+    expect(list.items.map((item) => item.id)).toEqual([
+      'oploverz:kimi-no-na-wa',
+      'oploverz:sousou-no-frieren-movie',
+      'oploverz:tenki-no-ko',
+    ]);
+    const movie = await value<{ episodeUrl: string }>('fetchMovieDetail', 'kimi-no-na-wa');
+    expect(movie.episodeUrl).toBe(`${standins.origins.oploverz}/movie/kimi-no-na-wa`);
+    const streams = await value<{ quality: string; source: { kind: string } }[]>('fetchMovieStreams', movie.episodeUrl);
+    expect(streams.map((stream) => [stream.quality, stream.source.kind])).toEqual([
+      ['720p', 'video'],
+      ['1080p', 'embed'],
+    ]);
+  });
+
+  it('finds a fallback episode with its qualities, and related titles', async () => {
+    expect(await value('findFallbackEpisode', 'Sousou no Frieren', 5)).toMatchObject({
+      title: 'Sousou no Frieren Episode 5',
+      streams: [
+        { url: expect.stringContaining('blogger.com'), quality: '360p' },
+        { url: expect.stringContaining('blogger.com'), quality: '480p' },
+        { url: expect.stringContaining('blogger.com'), quality: '720p' },
+        { url: `${standins.origins.oploverz}/e/frn5-1080?sub=id&autoplay=1`, quality: '1080p' },
+      ],
+    });
+    expect(standins.sites.oploverz.log.slice(-3)).toEqual([
+      'GET /series',
+      'GET /series/sousou-no-frieren',
+      'GET /series/sousou-no-frieren/episode/5',
+    ]);
+    const related = await value<{ id: string }[]>(
+      'findRelatedTitles',
+      'Sousou no Frieren Season 2',
+      'sousou-frieren-s2-sub-indo',
+    );
+    expect(related.map((item) => item.id)).toContain('oploverz:sousou-no-frieren-movie');
+  });
+});
+
+describe('second source on a mirror with the old theme', () => {
+  it('reads the movie list, a movie and its players', async () => {
+    standins.useOploverzTheme('wordpress');
     const list = await value<{ items: { id: string }[]; pagination: unknown }>('fetchMovieList', 2);
     expect(list.items.map((item) => item.id)).toEqual([
       'oploverz:kimi-no-na-wa',
@@ -143,9 +185,13 @@ describe('second source', () => {
   });
 
   it('finds a fallback episode and related titles', async () => {
+    standins.useOploverzTheme('wordpress');
     expect(await value('findFallbackEpisode', 'Sousou no Frieren', 5)).toMatchObject({
       title: 'Sousou no Frieren Episode 5',
-      streams: [expect.stringContaining('blogger.com'), `${standins.origins.filedon}/embed/Frn5`],
+      streams: [
+        { url: expect.stringContaining('blogger.com'), quality: '720p' },
+        { url: `${standins.origins.filedon}/embed/Frn5`, quality: '480p' },
+      ],
     });
     const related = await value<{ id: string }[]>(
       'findRelatedTitles',

@@ -10,6 +10,7 @@ export interface Origins {
   oploverz: string;
   komiku: string;
   komikuApi: string;
+  komikuMirror: string;
   kitsu: string;
   filedon: string;
   files: string;
@@ -19,10 +20,14 @@ export interface Origins {
 function hostMap(origins: Origins): [RegExp, string][] {
   return [
     [/https:\/\/api\.komiku\.org/g, origins.komikuApi],
+    [/https:\/\/image\d+\.komiku\.to/g, origins.komikuMirror],
     [/https:\/\/(?:thumbnail|img)\.komiku\.org/g, origins.komiku],
     [/https:\/\/komiku\.org/g, origins.komiku],
     [/https:\/\/otakudesu\.blog/g, origins.otakudesu],
+    [/https:\/\/anime\.oploverz\.ac/g, origins.oploverz],
     [/https:\/\/oploverz\.am/g, origins.oploverz],
+    // The player host the current site's saved pages name; the second source's stand-in serves its pages.
+    [/https:\/\/play\.oplocdn\.example/g, origins.oploverz],
     [/https:\/\/filedon\.co/g, origins.filedon],
   ];
 }

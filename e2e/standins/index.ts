@@ -2,16 +2,18 @@ import { filedonSite } from './filedon';
 import { MANIFEST_PATH, SOURCES_PATH, filesSite, type PublishedFiles } from './files';
 import type { Origins } from './fixtures';
 import { kitsuSite } from './kitsu';
-import { komikuApiSite, komikuSite } from './komiku';
-import { oploverzSite } from './oploverz';
+import { komikuApiSite, komikuMirrorSite, komikuSite } from './komiku';
+import { oploverzSite, type OploverzTheme } from './oploverz';
 import { otakudesuSite } from './otakudesu';
 import { startSite, type Answer, type Site, type SiteServer } from './site-server';
 
 export type { Origins } from './fixtures';
 export type { PublishedFiles } from './files';
+export type { OploverzTheme } from './oploverz';
 export type { Answer, SiteServer } from './site-server';
 export { html } from './site-server';
 export { NONCE, NONCE_ACTION, SERVER_ACTION } from './otakudesu';
+export { chapterId, mangaAnswers, pagePicturePath, type MangaScenario, type PageSpec } from './komiku-manga';
 
 export type StandinName = keyof Origins;
 
@@ -32,7 +34,9 @@ export interface Standins {
   serve(site: StandinName, pathWithQuery: string, answer: Answer): void;
   /** One site holds its answers under `pathPrefix` back by `ms` until `restore`. */
   slow(site: StandinName, pathPrefix: string, ms: number): void;
-  /** Every site answers normally again. */
+  /** The second source serves its pages in this shape until `restore` (the current site's by default). */
+  useOploverzTheme(theme: OploverzTheme): void;
+  /** Every site answers normally again, the second source in the current site's shape. */
   restore(): void;
   close(): Promise<void>;
 }
@@ -49,11 +53,13 @@ const FILEDON_HOST = 'localhost';
 export async function startStandins(options: StandinOptions = {}): Promise<Standins> {
   const origins = {} as Origins;
   const files: PublishedFiles = { sources: {}, manifest: null };
+  let oploverzTheme: OploverzTheme = 'current';
   const routes: Record<StandinName, Site> = {
     otakudesu: otakudesuSite(origins),
-    oploverz: oploverzSite(origins),
+    oploverz: oploverzSite(origins, () => oploverzTheme),
     komiku: komikuSite(origins),
     komikuApi: komikuApiSite(origins),
+    komikuMirror: komikuMirrorSite(),
     kitsu: kitsuSite(),
     filedon: filedonSite(origins),
     files: filesSite(files),
@@ -96,7 +102,13 @@ export async function startStandins(options: StandinOptions = {}): Promise<Stand
     fail: (site, pathPrefix = '/', status = 503) => sites[site].fail(pathPrefix, status),
     serve: (site, pathWithQuery, answer) => sites[site].serve(pathWithQuery, answer),
     slow: (site, pathPrefix, ms) => sites[site].slow(pathPrefix, ms),
-    restore: () => names.forEach((name) => sites[name].restore()),
+    useOploverzTheme: (theme) => {
+      oploverzTheme = theme;
+    },
+    restore: () => {
+      oploverzTheme = 'current';
+      names.forEach((name) => sites[name].restore());
+    },
     close: async () => {
       await Promise.all(servers.map((server) => server.close()));
     },

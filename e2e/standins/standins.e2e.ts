@@ -29,7 +29,7 @@ describe('the stand-in sites through the app’s own HTTP client', () => {
   it('serves every site over HTTPS that the test build trusts', async () => {
     const pages: [string, RegExp][] = [
       [`${standins.origins.otakudesu}/`, /class="venz"/],
-      [`${standins.origins.oploverz}/anime/?type=Movie&order=update`, /class="listupd"/],
+      [`${standins.origins.oploverz}/series`, /href="\/movie\/kimi-no-na-wa"/],
       [`${standins.origins.komiku}/manga/one-piece-indonesia/`, /id="Daftar_Chapter"/],
       [`${standins.origins.komikuApi}/manga/page/2/`, /class="bge"/],
       [`${standins.origins.kitsu}/api/edge/anime?filter[text]=frieren&page[limit]=3`, /"canonicalTitle"/],

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 #include "bridge/request.hpp"
 
@@ -29,15 +30,12 @@ Responder once(Responder respond) {
 
 }  // namespace
 
-Dispatcher::Dispatcher(std::string launch_key, const grant::Grant& grant)
-    : launch_key_(std::move(launch_key)), grant_(grant) {}
-
-void Dispatcher::add_command(std::string name, std::vector<Param> params, Handler handler) {
-  routes_.insert_or_assign(std::move(name), Route{std::move(params), std::move(handler), false});
-}
-
-void Dispatcher::add_service(std::string name, std::vector<Param> params, Handler handler) {
-  routes_.insert_or_assign(std::move(name), Route{std::move(params), std::move(handler), true});
+Dispatcher::Dispatcher(std::string launch_key, Routes routes) : launch_key_(std::move(launch_key)) {
+  for (auto& route : routes) {
+    const std::string name = route.name;
+    if (!routes_.try_emplace(name, std::move(route)).second)
+      throw std::logic_error("route declared twice: " + name);
+  }
 }
 
 void Dispatcher::dispatch(std::string_view request_text, const grant::Caller& caller,
@@ -60,21 +58,15 @@ void Dispatcher::route(std::string_view request_text, const grant::Caller& calle
   const auto& request = std::get<Request>(decoded);
   if (!same_key(request.key, launch_key_)) return respond(Outcome::failure("invalid bridge key"));
 
-  // Even the host commands answer only the top document of our own window.
-  if (auto refusal = grant_.refuse_caller(caller)) return respond(Outcome::failure(*refusal));
+  // Nothing answers a frame or a foreign document, not even the host commands.
+  if (auto refusal = grant::refuse_caller(caller)) return respond(Outcome::failure(*refusal));
 
   const auto found = routes_.find(request.command);
   if (found == routes_.end()) return respond(Outcome::failure("unknown command " + request.command));
   const auto& route = found->second;
-  if (route.granted_service) {
-    if (auto refusal = grant_.refuse_operation(request.command)) return respond(Outcome::failure(*refusal));
-  }
   if (auto problem = check_arguments(request.command, route.params, request.args))
     return respond(Outcome::failure(*problem));
-  if (route.granted_service) {
-    if (auto refusal = grant_.refuse_scope(request.command, request.args))
-      return respond(Outcome::failure(*refusal));
-  }
+  if (auto refusal = check_limits(route.params, request.args)) return respond(Outcome::failure(*refusal));
   route.handler(request.args, respond);
 }
 

@@ -71,4 +71,13 @@ std::optional<std::string> check_arguments(std::string_view command, const std::
   return std::nullopt;
 }
 
+std::optional<std::string> check_limits(const std::vector<Param>& params, const nlohmann::json& args) {
+  for (const auto& param : params) {
+    const auto found = args.find(param.name);
+    if (!param.limit || found == args.end()) continue;
+    if (auto refusal = param.limit(*found)) return refusal;
+  }
+  return std::nullopt;
+}
+
 }  // namespace snl::bridge

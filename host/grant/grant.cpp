@@ -7,28 +7,10 @@
 #include <array>
 #include <memory>
 
-#include "gtk/app_scheme.hpp"
+#include "app/origin.hpp"
 
 namespace snl::grant {
 namespace {
-
-constexpr std::array kGrantedOperations = {
-    std::string_view("notification.permission_state"),
-    std::string_view("notification.request_permission"),
-    std::string_view("notification.notify"),
-    std::string_view("opener.open_url"),
-    std::string_view("http.send"),
-    std::string_view("http.head"),
-    std::string_view("http.finish"),
-    std::string_view("http.cancel"),
-    std::string_view("dialog.open"),
-    std::string_view("dialog.save"),
-    std::string_view("fs.read_file"),
-    std::string_view("fs.write_text_file"),
-    std::string_view("updater.check"),
-    std::string_view("updater.download_and_install"),
-    std::string_view("process.restart"),
-};
 
 constexpr std::array kOpenableSchemes = {std::string_view("mailto:"), std::string_view("tel:"),
                                          std::string_view("http://"), std::string_view("https://")};
@@ -46,13 +28,8 @@ bool has_control_or_space(std::string_view text) {
 }
 
 bool is_own_content(std::string_view uri) {
-  const std::string origin(gtk::kAppOrigin);
+  const std::string origin(app::kAppOrigin);
   return uri.size() > origin.size() && uri.starts_with(origin) && uri[origin.size()] == '/';
-}
-
-std::string text_arg(const nlohmann::json& args, const char* name) {
-  const auto found = args.find(name);
-  return found != args.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -80,30 +57,30 @@ bool is_openable_url(std::string_view address) {
   return allowed_scheme && g_uri_is_valid(std::string(address).c_str(), G_URI_FLAGS_NONE, nullptr);
 }
 
-std::optional<std::string> Grant::refuse_caller(const Caller& caller) {
+std::optional<std::string> refuse_caller(const Caller& caller) {
   if (caller.window_label != "main" || !is_own_content(caller.document_uri))
     return "not allowed: the bridge serves only the application's own window";
   return std::nullopt;
 }
 
-std::optional<std::string> Grant::refuse_operation(std::string_view operation) {
-  if (std::find(kGrantedOperations.begin(), kGrantedOperations.end(), operation) == kGrantedOperations.end())
-    return "not allowed: " + std::string(operation) + " is not in the permission grant";
+std::optional<std::string> https_only(const nlohmann::json& url) {
+  const auto& text = url.get_ref<const std::string&>();
+  if (!is_https_address(text)) return "not allowed: only https addresses may be fetched, not " + text;
   return std::nullopt;
 }
 
-std::optional<std::string> Grant::refuse_scope(std::string_view operation, const nlohmann::json& args) const {
-  if (operation == "http.send") {
-    const auto url = text_arg(args, "url");
-    if (!is_https_address(url)) return "not allowed: only https addresses may be fetched, not " + url;
-  } else if (operation == "opener.open_url") {
-    const auto url = text_arg(args, "url");
-    if (!is_openable_url(url)) return "not allowed: cannot open " + url;
-  } else if (operation == "fs.read_file" || operation == "fs.write_text_file") {
-    const auto path = text_arg(args, "path");
-    if (!picked_.resolve(path)) return "not allowed: " + path + " was not picked in a file dialog";
-  }
+std::optional<std::string> openable_only(const nlohmann::json& url) {
+  const auto& text = url.get_ref<const std::string&>();
+  if (!is_openable_url(text)) return "not allowed: cannot open " + text;
   return std::nullopt;
+}
+
+bridge::Limit picked_only(const PickedPaths& picked) {
+  return [&picked](const nlohmann::json& path) -> std::optional<std::string> {
+    const auto& text = path.get_ref<const std::string&>();
+    if (!picked.resolve(text)) return "not allowed: " + text + " was not picked in a file dialog";
+    return std::nullopt;
+  };
 }
 
 }  // namespace snl::grant

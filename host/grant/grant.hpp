@@ -5,9 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "bridge/parameters.hpp"
 #include "grant/picked_paths.hpp"
 
 namespace snl::grant {
+
+// The grant is deny by default: only the routes the host declares exist, they answer only the
+// window `main` showing our own content, and an argument that reaches outside the host's own
+// concerns carries one of the scope rules below.
 
 // Who sent a call: the window's label and the address of the document shown in its main frame.
 struct Caller {
@@ -15,28 +20,19 @@ struct Caller {
   std::string document_uri;
 };
 
+// Why the caller may not use the bridge at all, or nothing when it may.
+std::optional<std::string> refuse_caller(const Caller& caller);
+
 // True for an absolute https address with a host; nothing else may be fetched.
 bool is_https_address(std::string_view address);
 
 // True for mailto:, tel:, http:// and https:// addresses; never a local path or another scheme.
 bool is_openable_url(std::string_view address);
 
-// The fixed permission grant: deny by default, bound to the window `main` showing our own content.
-class Grant {
- public:
-  explicit Grant(const PickedPaths& picked) : picked_(picked) {}
-
-  // Why the caller may not use the bridge at all, or nothing when it may.
-  static std::optional<std::string> refuse_caller(const Caller& caller);
-
-  // Why the operation is outside the grant, or nothing when it is in it.
-  static std::optional<std::string> refuse_operation(std::string_view operation);
-
-  // Why these (already type-checked) arguments fall outside the operation's limits, or nothing.
-  std::optional<std::string> refuse_scope(std::string_view operation, const nlohmann::json& args) const;
-
- private:
-  const PickedPaths& picked_;
-};
+// Scope rules for an argument (already known to be a string).
+std::optional<std::string> https_only(const nlohmann::json& url);
+std::optional<std::string> openable_only(const nlohmann::json& url);
+// Only a path the user picked in a file dialog during this run; `picked` must outlive the rule.
+bridge::Limit picked_only(const PickedPaths& picked);
 
 }  // namespace snl::grant

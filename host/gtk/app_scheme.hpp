@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/origin.hpp"
 #include "assets/asset_table.hpp"
 
 namespace snl::gtk {
 
-inline constexpr const char* kAppScheme = "app";
-inline constexpr const char* kAppOrigin = "app://localhost";
-// The document is served for "/"; the interface routes by path and has no page for "/index.html".
-inline constexpr const char* kAppStartUrl = "app://localhost/";
+using app::kAppOrigin;
+using app::kAppScheme;
+using app::kAppStartUrl;
 
 // Answers a request whose path begins with a route's prefix; `rest` is the path after it.
 using StreamRoute = std::function<void(WebKitURISchemeRequest* request, std::string_view rest)>;

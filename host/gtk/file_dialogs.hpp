@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "services/file_dialogs.hpp"
+
 namespace snl::gtk {
 
-struct FileFilter {
-  std::string name;
-  std::vector<std::string> extensions;  // without the dot
-};
-
-// Hears the picked path, or nothing when the user cancels.
-using PickedCallback = std::function<void(std::optional<std::string>)>;
+using services::FileFilter;
+using services::PickedCallback;
 
 // The platform's own open and save dialogs, modal to `parent`; they answer on the main thread.
 void show_open_dialog(GtkWindow* parent, const std::vector<FileFilter>& filters, PickedCallback picked);

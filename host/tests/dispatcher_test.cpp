@@ -16,25 +16,24 @@ const snl::grant::Caller kOwnWindow{"main", "app://localhost/index.html"};
 
 class DispatcherTest : public ::testing::Test {
  protected:
-  DispatcherTest() : grant_(picked_), dispatcher_(kKey, grant_) {
-    dispatcher_.add_command(
-        "show_notification",
-        {{"title", ParamType::kText}, {"body", ParamType::kText}, {"path", ParamType::kOptionalText}},
-        [this](const json& args, snl::bridge::Responder respond) {
-          ++runs_;
-          respond(Outcome::success(args["title"]));
-        });
-    dispatcher_.add_command(
-        "explode", {}, [](const json&, snl::bridge::Responder) { throw std::runtime_error("disk on fire"); });
-    dispatcher_.add_service("http.send", {{"url", ParamType::kText}, {"headers", ParamType::kTextMap}},
-                            [this](const json&, snl::bridge::Responder respond) {
-                              ++runs_;
-                              respond(Outcome::success());
-                            });
-    dispatcher_.add_service("process.exit", {}, [this](const json&, snl::bridge::Responder respond) {
+  DispatcherTest() : dispatcher_(kKey, routes()) {}
+
+  snl::bridge::Routes routes() {
+    const auto counted = [this](const json& args, snl::bridge::Responder respond) {
       ++runs_;
-      respond(Outcome::success());
-    });
+      respond(Outcome::success(args.value("title", json())));
+    };
+    return {
+        {"show_notification",
+         {{"title", ParamType::kText}, {"body", ParamType::kText}, {"path", ParamType::kOptionalText}},
+         counted},
+        {"explode",
+         {},
+         [](const json&, snl::bridge::Responder) { throw std::runtime_error("disk on fire"); }},
+        {"http.send",
+         {{"url", ParamType::kText, snl::grant::https_only}, {"headers", ParamType::kTextMap}},
+         counted},
+    };
   }
 
   Outcome call(const std::string& text, const snl::grant::Caller& caller = kOwnWindow) {
@@ -51,8 +50,6 @@ class DispatcherTest : public ::testing::Test {
     return json{{"key", key}, {"command", command}, {"args", args}}.dump();
   }
 
-  snl::grant::PickedPaths picked_;
-  snl::grant::Grant grant_;
   Dispatcher dispatcher_;
   int runs_ = 0;
 };
@@ -94,7 +91,7 @@ TEST_F(DispatcherTest, RefusesBadRequestsBeforeAnyCommandRuns) {
        "invalid args for command http.send: key headers must be an object of strings"},
       {request("http.send", {{"url", "http://x.example/"}}),
        "not allowed: only https addresses may be fetched, not http://x.example/"},
-      {request("process.exit", json::object()), "not allowed: process.exit is not in the permission grant"},
+      {request("process.exit", json::object()), "unknown command process.exit"},
   };
   for (const auto& entry : cases) {
     const auto outcome = call(entry.text);
@@ -109,6 +106,11 @@ TEST_F(DispatcherTest, AnswersNoCallerButOurOwnWindowNotEvenForHostCommands) {
                             {"main", "https://player.example/embed/1"});
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(runs_, 0);
+}
+
+TEST(Dispatcher, RefusesARouteDeclaredTwice) {
+  const snl::bridge::Handler nothing = [](const json&, snl::bridge::Responder) {};
+  EXPECT_THROW(Dispatcher(kKey, {{"http.send", {}, nothing}, {"http.send", {}, nothing}}), std::logic_error);
 }
 
 TEST_F(DispatcherTest, AThrowingCommandBecomesAFailedAnswer) {

@@ -4,35 +4,38 @@
 
 #include <fstream>
 
+#include "app/host_services.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
 
 using snl::grant::Caller;
-using snl::grant::Grant;
 using snl::grant::PickedPaths;
+using snl::grant::refuse_caller;
+
+const std::string kKey = "00112233445566778899aabbccddeeff";
 
 const Caller kOwnWindow{"main", "app://localhost/index.html"};
 
-TEST(Grant, AllowsEveryGrantedOperationToOurOwnWindow) {
-  for (const char* operation :
-       {"notification.permission_state", "notification.request_permission", "notification.notify",
-        "opener.open_url", "http.send", "http.head", "http.finish", "http.cancel", "dialog.open",
-        "dialog.save", "fs.read_file", "fs.write_text_file", "updater.check", "updater.download_and_install",
-        "process.restart"}) {
-    EXPECT_FALSE(Grant::refuse_operation(operation)) << operation;
-  }
+TEST(Grant, AnswersTheTopDocumentOfOurOwnWindowOnAnyPath) {
   for (const char* uri :
        {"app://localhost/index.html", "app://localhost/anime/one-piece", "app://localhost/"})
-    EXPECT_FALSE(Grant::refuse_caller({"main", uri})) << uri;
+    EXPECT_FALSE(refuse_caller({"main", uri})) << uri;
 }
 
-TEST(Grant, RefusesEveryOperationOutsideTheGrant) {
+TEST(Grant, NothingBeyondTheDeclaredRoutesIsReachable) {
+  snl::app::HostServices services(kKey, {}, {});
   for (const char* operation :
        {"process.exit", "window.create", "window.set_size", "window.close", "webview.create", "fs.remove",
-        "fs.read_dir", "fs.mkdir", "shell.execute", "dialog.message", "opener.open_path", "HTTP.SEND",
-        "http.send ", "", "save_watchlist"}) {
-    EXPECT_TRUE(Grant::refuse_operation(operation)) << operation;
+        "fs.read_dir", "fs.mkdir", "shell.execute", "dialog.message", "opener.open_path",
+        "notification.notify", "HTTP.SEND", "http.send ", "updater.install"}) {
+    std::optional<snl::bridge::Outcome> answer;
+    const auto request =
+        nlohmann::json{{"key", kKey}, {"command", operation}, {"args", nlohmann::json::object()}};
+    services.dispatcher().dispatch(request.dump(), kOwnWindow,
+                                   [&](snl::bridge::Outcome outcome) { answer = outcome; });
+    ASSERT_TRUE(answer) << operation;
+    EXPECT_EQ(answer->error, std::string("unknown command ") + operation);
   }
 }
 
@@ -50,7 +53,7 @@ TEST(Grant, RefusesEveryCallerButTheTopDocumentOfOurOwnWindow) {
       {"main", "http://localhost/"},
   };
   for (const auto& caller : refused)
-    EXPECT_TRUE(Grant::refuse_caller(caller)) << caller.window_label << " " << caller.document_uri;
+    EXPECT_TRUE(refuse_caller(caller)) << caller.window_label << " " << caller.document_uri;
 }
 
 TEST(Grant, FetchesOnlyHttpsAddresses) {
@@ -77,23 +80,23 @@ TEST(Grant, OpensOnlyMailTelephoneAndWebAddresses) {
   }
 }
 
-TEST(Grant, ScopesEachOperationsArguments) {
+TEST(Grant, ScopeRulesNameTheRefusedValue) {
   snl::testing::TempDir folder;
   const auto picked = folder.path() / "cadangan.json";
   std::ofstream(picked) << "{}";
   PickedPaths paths;
-  const Grant grant(paths);
-  const auto path_args = [](const std::string& path) { return nlohmann::json{{"path", path}}; };
+  const auto picked_only = snl::grant::picked_only(paths);
 
-  EXPECT_TRUE(grant.refuse_scope("fs.read_file", path_args(picked.string())));
+  EXPECT_EQ(picked_only(picked.string()),
+            "not allowed: " + picked.string() + " was not picked in a file dialog");
   paths.remember(picked);
-  EXPECT_FALSE(grant.refuse_scope("fs.read_file", path_args(picked.string())));
-  EXPECT_FALSE(grant.refuse_scope("fs.write_text_file", path_args(picked.string())));
-  EXPECT_TRUE(grant.refuse_scope("fs.read_file", path_args("/etc/passwd")));
-  EXPECT_TRUE(grant.refuse_scope("http.send", {{"url", "http://example.com/"}}));
-  EXPECT_FALSE(grant.refuse_scope("http.send", {{"url", "https://example.com/"}}));
-  EXPECT_TRUE(grant.refuse_scope("opener.open_url", {{"url", picked.string()}}));
-  EXPECT_FALSE(grant.refuse_scope("opener.open_url", {{"url", "mailto:halo@example.com"}}));
+  EXPECT_FALSE(picked_only(picked.string()));
+  EXPECT_TRUE(picked_only("/etc/passwd"));
+  EXPECT_EQ(snl::grant::https_only("http://example.com/"),
+            "not allowed: only https addresses may be fetched, not http://example.com/");
+  EXPECT_FALSE(snl::grant::https_only("https://example.com/"));
+  EXPECT_EQ(snl::grant::openable_only(picked.string()), "not allowed: cannot open " + picked.string());
+  EXPECT_FALSE(snl::grant::openable_only("mailto:halo@example.com"));
 }
 
 }  // namespace

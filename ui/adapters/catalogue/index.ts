@@ -3,6 +3,7 @@
 // episode's fallback on the second source). Sites stay unaware of each other; this sits above them.
 export { animeListQuery, fallbackEpisodeQuery, relatedTitlesQuery } from './queries';
 export type { AnimeListStatus } from './queries';
+export { preferredStreamIndex } from './preferred-stream';
 export { findRelatedTitles } from './related';
 export {
   animeDetailQuery,
@@ -18,6 +19,6 @@ export {
 } from '../otakudesu';
 export type { AnimeDetail, EpisodePage, HomeLists, ScheduleDay, StreamServer } from '../otakudesu';
 export { movieDetailQuery, movieStreamsQuery, oploverzKeys } from '../oploverz';
-export type { FallbackEpisode, MovieDetail, MovieInfo, MovieStream } from '../oploverz';
+export type { FallbackEpisode, MovieDetail, MovieInfo, MovieStream, OploverzStream } from '../oploverz';
 export { mangaChapterQuery, mangaDetailQuery, mangaKeys, mangaListQuery, mangaSearchQuery } from '../komiku';
 export type { ChapterEntry, ChapterPages, MangaDetail, MangaSummary } from '../komiku';

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { html, serveSites } from '../testing/site-host';
+import indexHtml from '../oploverz/fixtures/live/series-index.html?raw';
 import searchHtml from '../oploverz/fixtures/search-frieren.html?raw';
 import otakudesuSearchHtml from '../otakudesu/fixtures/search.html?raw';
 import { findRelatedTitles } from './related';
@@ -12,6 +13,22 @@ function bothSites() {
     return undefined;
   });
 }
+
+describe('findRelatedTitles with the second source as it is served now', () => {
+  it('takes the movies of its A–Z list that belong to the series', async () => {
+    serveSites((url) => {
+      if (url.hostname === 'kitsu.io') return new Response('{"data":[]}');
+      if (url.hostname === 'otakudesu.blog') return html(otakudesuSearchHtml);
+      return url.pathname === '/series' ? html(indexHtml) : undefined;
+    });
+    const related = await findRelatedTitles('Sousou no Frieren Season 2', 'sousou-frieren-s2-sub-indo');
+    expect(related.map((item) => item.id)).toEqual([
+      'sousou-frieren-sub-indo',
+      'frieren-mini-sub-indo',
+      'oploverz:sousou-no-frieren-movie',
+    ]);
+  });
+});
 
 describe('findRelatedTitles', () => {
   it('lists other anime of the series, then movies not already listed as anime', async () => {

@@ -1,12 +1,12 @@
 import { baseTitle, normalizeTitle } from '../kitsu';
 import type { AnimeListItem } from '../common/records';
 import { searchAnime } from '../otakudesu';
-import { movieListItem, searchCards, type OploverzItem } from '../oploverz';
+import { movieListItem, searchTitles, type OploverzItem } from '../oploverz';
 
 /** Without the second source's cards when its search fails; a cancellation still passes. */
 async function cardsOrNone(text: string, signal?: AbortSignal): Promise<OploverzItem[]> {
   try {
-    return await searchCards(text, signal);
+    return await searchTitles(text, signal);
   } catch (failure) {
     if (signal?.aborted) throw failure;
     return [];

@@ -4,12 +4,14 @@ import { html, serveSites } from '../testing/site-host';
 import chapterHtml from './fixtures/chapter-one-piece-1133.html?raw';
 import detailHtml from './fixtures/manga-one-piece.html?raw';
 import listHtml from './fixtures/manga-list-page-2.html?raw';
-import { fetchMangaChapter, fetchMangaDetail, fetchMangaList } from './manga';
+import { fetchMangaChapter, fetchMangaDetail, fetchMangaList, searchMangaBase } from './manga';
 import { mangaListQuery } from './queries';
 
 describe('requests', () => {
   it.each([
     [() => fetchMangaList('popular', 2), 'https://api.komiku.org/other/rekomendasi/page/2/'],
+    [() => fetchMangaList('manhwa', 2), 'https://api.komiku.org/manga/page/2/?tipe=manhwa'],
+    [() => searchMangaBase('solo leveling'), 'https://api.komiku.org/?s=solo%20leveling'],
     [() => fetchMangaDetail('one-piece-indonesia'), 'https://komiku.org/manga/one-piece-indonesia/'],
     [() => fetchMangaChapter('one-piece-chapter-1133'), 'https://komiku.org/one-piece-chapter-1133/'],
   ])('%#: %s', async (run, address) => {

@@ -2,7 +2,7 @@ import { fetchHtml, sourceBase } from '../../source';
 import { widenedSearch } from '../kitsu';
 import { encodeId, pageBounds, type PagedList } from '../common';
 import { parseMangaChapter, parseMangaDetail, parseMangaList } from './parsers';
-import { mangaListPath } from './paths';
+import { mangaListPath, mangaSearchPath } from './paths';
 import type { ChapterPages, MangaDetail, MangaSummary } from './records';
 
 export async function fetchMangaList(
@@ -18,7 +18,7 @@ export async function fetchMangaList(
 
 /** One page of the listing host's own title search. */
 export async function searchMangaBase(text: string, signal?: AbortSignal): Promise<MangaSummary[]> {
-  const doc = await fetchHtml(`${sourceBase('komikuApi')}/?post_type=manga&s=${encodeURIComponent(text)}`, signal);
+  const doc = await fetchHtml(sourceBase('komikuApi') + mangaSearchPath(text), signal);
   return parseMangaList(doc, sourceBase('komiku')).items;
 }
 

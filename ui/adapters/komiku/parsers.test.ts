@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { page } from '../testing/page';
 import chapterHtml from './fixtures/chapter-one-piece-1133.html?raw';
+import liveChapterHtml from './fixtures/chapter-solo-leveling-201.html?raw';
 import detailHtml from './fixtures/manga-one-piece.html?raw';
 import listHtml from './fixtures/manga-list-page-2.html?raw';
 import searchHtml from './fixtures/search-frieren.html?raw';
@@ -137,7 +138,37 @@ describe('parseMangaChapter', () => {
         'https://komiku.org/uploads2/one-piece/1133/03.jpg',
         'https://img.komiku.org/uploads2/one-piece/1133/04.jpg',
       ],
+      imageFallbacks: [null, null, null, null],
     });
+  });
+
+  it('keeps only the numbered pages when the site marks them, dropping the banner before them', () => {
+    const chapter = parseMangaChapter(page(liveChapterHtml), 'solo-leveling-chapter-201', SITE);
+    expect(chapter).toMatchObject({ title: 'Solo Leveling Chapter 201', mangaId: 'solo-leveling-id' });
+    expect(chapter.images).toEqual([
+      'https://image2.komiku.to/upload5/solo-leveling/201/1.webp',
+      'https://image7.komiku.to/upload5/solo-leveling/201/2.jpg?v=3',
+      'https://img.komiku.org/upload5/solo-leveling/201/3.png',
+    ]);
+  });
+
+  it('gives each mirror image the same path on the host its own error handler swaps in', () => {
+    expect(parseMangaChapter(page(liveChapterHtml), 'x', SITE).imageFallbacks).toEqual([
+      'https://img.komiku.org/upload5/solo-leveling/201/1.webp',
+      'https://img.komiku.org/upload5/solo-leveling/201/2.jpg?v=3',
+      null,
+    ]);
+  });
+
+  it.each([
+    ['a handler that swaps another host', "this.src=this.src.replace('image9.komiku.to','img.komiku.org')"],
+    ['a swap to something that is not a host', "this.src=this.src.replace('image2.komiku.to','x.org/evil?')"],
+    ['a handler without a swap', 'this.remove()'],
+  ])('gives no fallback for %s', (_case, handler) => {
+    const doc = page(
+      `<div id="Baca_Komik"><img src="https://image2.komiku.to/a/1.jpg" class="klazy" id="1" onerror="${handler}"></div>`,
+    );
+    expect(parseMangaChapter(doc, 'x', SITE).imageFallbacks).toEqual([null]);
   });
 
   it('falls back to the id for the title and null for the manga', () => {

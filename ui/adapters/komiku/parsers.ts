@@ -1,6 +1,6 @@
 import { ApiError, absoluteUrl } from '../../source';
 import type { ChapterEntry, ChapterPages, MangaDetail, MangaSummary } from './records';
-import { cleanText, imageUrl, infoValue, listPosterUrl, slugFromUrl } from './text';
+import { cleanText, imageFallbackUrl, imageUrl, infoValue, listPosterUrl, slugFromUrl } from './text';
 
 export const MANGA_NOT_FOUND_TEXT = 'Komik tidak ditemukan.';
 export const CHAPTER_NOT_FOUND_TEXT = 'Halaman chapter tidak ditemukan.';
@@ -76,15 +76,25 @@ export function parseMangaDetail(doc: Document, id: string, siteBase: string): M
   };
 }
 
+// Every page of a chapter carries the class `klazy` and its number as id; a promotional banner
+// that opens the strip carries neither.
+const isMarkedPage = (image: Element) => image.classList.contains('klazy') && /^\d+$/.test(image.id);
+
 export function parseMangaChapter(doc: Document, id: string, siteBase: string): ChapterPages {
-  const images = [...doc.querySelectorAll('#Baca_Komik img')]
-    .map((image) => imageUrl(image, siteBase))
-    .filter((url): url is string => url !== null && !new URL(url).pathname.startsWith('/asset/'));
-  if (images.length === 0) throw new ApiError(CHAPTER_NOT_FOUND_TEXT, 404);
+  const all = [...doc.querySelectorAll('#Baca_Komik img')];
+  const marked = all.filter(isMarkedPage);
+  const pages: { url: string; fallback: string | null }[] = [];
+  for (const image of marked.length > 0 ? marked : all) {
+    const url = imageUrl(image, siteBase);
+    if (url === null || new URL(url).pathname.startsWith('/asset/')) continue;
+    pages.push({ url, fallback: imageFallbackUrl(image, url) });
+  }
+  if (pages.length === 0) throw new ApiError(CHAPTER_NOT_FOUND_TEXT, 404);
   return {
     id,
     title: cleanText(doc.querySelector('#Judul h1')) ?? id,
     mangaId: slugFromUrl(doc.querySelector(".toolbar a[href*='/manga/']")?.getAttribute('href')),
-    images,
+    images: pages.map((page) => page.url),
+    imageFallbacks: pages.map((page) => page.fallback),
   };
 }

@@ -33,4 +33,6 @@ export interface ChapterPages {
   title: string;
   mangaId: string | null;
   images: string[];
+  /** Per image, the address the site itself falls back to when the first one fails; null for none. */
+  imageFallbacks: (string | null)[];
 }

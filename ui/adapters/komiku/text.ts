@@ -55,3 +55,18 @@ export function infoValue(doc: Document, label: string): string | null {
   }
   return null;
 }
+
+// The site's own markup swaps a failing mirror host for its main image host:
+// onerror="…this.src=this.src.replace('image2.komiku.to','img.komiku.org')".
+const HOST_SWAP = /\.replace\(\s*'([^']+)'\s*,\s*'([^']+)'\s*\)/;
+const HOST_NAME = /^[a-z0-9.-]+(:\d+)?$/i;
+
+/** The address the image's own error handler falls back to, when it swaps the image's host. */
+export function imageFallbackUrl(image: Element, url: string): string | null {
+  const swap = HOST_SWAP.exec(image.getAttribute('onerror') ?? '');
+  const [, from = '', to = ''] = swap ?? [];
+  const fallback = new URL(url);
+  if (fallback.host !== from.toLowerCase() || !HOST_NAME.test(to)) return null;
+  fallback.host = to;
+  return fallback.href;
+}

@@ -1,5 +1,14 @@
-export { findFallbackEpisode, searchCards } from './lookups';
+export { findFallbackEpisode } from './lookups';
 export { fetchMovieDetail, fetchMovieList, fetchMovieStreams } from './movies';
 export { movieListItem } from './parsers';
 export { movieDetailQuery, movieStreamsQuery, oploverzKeys } from './queries';
-export type { EpisodeRef, FallbackEpisode, MovieDetail, MovieInfo, MovieStream, OploverzItem } from './records';
+export { searchTitles } from './requests';
+export type {
+  EpisodeRef,
+  FallbackEpisode,
+  MovieDetail,
+  MovieInfo,
+  MovieStream,
+  OploverzItem,
+  OploverzStream,
+} from './records';

@@ -7,7 +7,8 @@ import { findFallbackEpisode } from './lookups';
 
 function oploverzSite() {
   return serveSites((url) => {
-    if (url.hostname === 'kitsu.io') return new Response('{"data":[]}');
+    // A mirror on the old theme: no A–Z page, a search page instead.
+    if (url.pathname === '/series') return undefined;
     if (url.searchParams.has('s')) return html(searchHtml);
     if (url.pathname === '/anime/sousou-no-frieren/') return html(seriesHtml);
     if (url.pathname === '/sousou-no-frieren-episode-5-subtitle-indonesia/') return html(episodeHtml);
@@ -20,9 +21,13 @@ describe('findFallbackEpisode', () => {
     const host = oploverzSite();
     expect(await findFallbackEpisode('SOUSOU NO FRIEREN!', 5)).toEqual({
       title: 'Sousou no Frieren Episode 5',
-      streams: ['https://www.blogger.com/video.g?token=AD6v5dzFrieren5', 'https://filedon.co/embed/Frn5'],
+      streams: [
+        { url: 'https://www.blogger.com/video.g?token=AD6v5dzFrieren5', quality: '720p' },
+        { url: 'https://filedon.co/embed/Frn5', quality: '480p' },
+      ],
     });
     expect(host.requests.map((request) => request.url)).toEqual([
+      'https://oploverz.am/series',
       'https://oploverz.am/?s=SOUSOU%20NO%20FRIEREN!',
       'https://oploverz.am/anime/sousou-no-frieren/',
       'https://oploverz.am/sousou-no-frieren-episode-5-subtitle-indonesia/',

@@ -1,21 +1,26 @@
 import { describe, expect, it } from 'vitest';
-import { html, serveSites } from '../testing/site-host';
+import { filedonPlayer, html, serveSites } from '../testing/site-host';
 import listHtml from './fixtures/movie-list-page-2.html?raw';
 import playerHtml from './fixtures/movie-kimi-no-na-wa-player.html?raw';
 import { NO_MOVIE_PLAYER_TEXT, fetchMovieList, fetchMovieStreams } from './movies';
 
-describe('fetchMovieList', () => {
+/** A mirror on the old theme: it has no A–Z page. */
+function wordpressMirror(page: string) {
+  return serveSites((url) => (url.pathname === '/series' ? undefined : html(page)));
+}
+
+describe('fetchMovieList on a mirror with the old theme', () => {
   it.each([
     [1, 'https://oploverz.am/anime/?type=Movie&order=update'],
     [2, 'https://oploverz.am/anime/?type=Movie&order=update&page=2'],
-  ])('page %i is requested at %s', async (page, address) => {
-    const host = serveSites(() => html(listHtml));
-    await fetchMovieList(page);
-    expect(host.requests[0]?.url).toBe(address);
+  ])('page %i is requested at %s once the A–Z page is missing', async (page, address) => {
+    const host = wordpressMirror(listHtml);
+    expect((await fetchMovieList(page)).items.map((item) => item.id)).toContain('oploverz:kimi-no-na-wa');
+    expect(host.requests.map((request) => request.url)).toEqual(['https://oploverz.am/series', address]);
   });
 
   it('tells the next page by the next link and never a total', async () => {
-    serveSites(() => html(listHtml));
+    wordpressMirror(listHtml);
     expect((await fetchMovieList(2)).pagination).toEqual({
       currentPage: 2,
       prevPage: 1,
@@ -24,7 +29,7 @@ describe('fetchMovieList', () => {
       hasNextPage: true,
       totalPages: null,
     });
-    serveSites(() => html(listHtml.replace('class="r"', 'class="l"')));
+    wordpressMirror(listHtml.replace('class="r"', 'class="l"'));
     expect((await fetchMovieList(1)).pagination).toMatchObject({ prevPage: null, nextPage: null, hasNextPage: false });
   });
 });
@@ -35,26 +40,26 @@ describe('fetchMovieStreams', () => {
   it('upgrades each Filedon player that has a direct file and keeps the rest as embeds, in order', async () => {
     serveSites((url) => {
       if (url.href === EPISODE) return html(playerHtml);
-      if (url.pathname === '/embed/KnNw720') {
-        const state = JSON.stringify({ props: { url: 'https://cdn.filedon.co/knnw-720.mp4' } }).replaceAll(
-          '"',
-          '&quot;',
-        );
-        return html(`<div id="app" data-page="${state}"></div>`);
-      }
+      if (url.pathname === '/embed/KnNw720') return filedonPlayer('https://cdn.filedon.co/knnw-720.mp4');
       if (url.pathname === '/embed/KnNw480') return new Response('', { status: 500 });
       return undefined;
     });
     expect(await fetchMovieStreams(EPISODE)).toEqual([
       {
         embedUrl: 'https://filedon.co/embed/KnNw720',
+        quality: '720p',
         source: { kind: 'video', url: 'https://cdn.filedon.co/knnw-720.mp4' },
       },
       {
         embedUrl: 'https://filedon.co/embed/KnNw480',
+        quality: '480p',
         source: { kind: 'embed', url: 'https://filedon.co/embed/KnNw480' },
       },
-      { embedUrl: 'https://mega.nz/embed/kNnW#k', source: { kind: 'embed', url: 'https://mega.nz/embed/kNnW#k' } },
+      {
+        embedUrl: 'https://mega.nz/embed/kNnW#k',
+        quality: '',
+        source: { kind: 'embed', url: 'https://mega.nz/embed/kNnW#k' },
+      },
     ]);
   });
 

@@ -1,33 +1,55 @@
 import { ApiError, fetchHtml, sourceBase } from '../../source';
 import { encodeId, pageBounds, playableSource, type AnimeListItem, type PagedList } from '../common';
-import { movieListItem, parseCards, parseMovieDetail, readPlayerUrls } from './parsers';
+import { parseListing, parseMoviePage } from './pages';
+import { movieListItem } from './parsers';
 import type { MovieDetail, MovieStream } from './records';
+import { fetchOr404 } from './requests';
+import { readStreams } from './streams';
 
 export const NO_MOVIE_PLAYER_TEXT = 'Pemutar movie ini tidak tersedia.';
 
-export async function fetchMovieList(page = 1, signal?: AbortSignal): Promise<PagedList<AnimeListItem>> {
-  const base = sourceBase('oploverz');
+/** The A–Z list holds every movie at once; the app pages through it like any other list. */
+export const MOVIES_PER_PAGE = 24;
+
+async function fetchWordpressMovieList(page: number, base: string, signal?: AbortSignal) {
   const doc = await fetchHtml(`${base}/anime/?type=Movie&order=update${page > 1 ? `&page=${page}` : ''}`, signal);
   const hasNextPage = doc.querySelector('.hpage a.r') !== null;
   return {
-    items: parseCards(doc, base).map(movieListItem),
+    items: parseListing(doc, base).map(movieListItem),
     pagination: pageBounds(page, hasNextPage ? page + 1 : null, null),
+  };
+}
+
+export async function fetchMovieList(page = 1, signal?: AbortSignal): Promise<PagedList<AnimeListItem>> {
+  const base = sourceBase('oploverz');
+  const index = await fetchOr404(`${base}/series`, signal);
+  if (index === null) return fetchWordpressMovieList(page, base, signal);
+  const movies = parseListing(index, base).filter((item) => item.type === 'Movie');
+  const totalPages = Math.max(1, Math.ceil(movies.length / MOVIES_PER_PAGE));
+  return {
+    items: movies.slice((page - 1) * MOVIES_PER_PAGE, page * MOVIES_PER_PAGE).map(movieListItem),
+    pagination: pageBounds(page, page < totalPages ? page + 1 : null, totalPages),
   };
 }
 
 export async function fetchMovieDetail(slug: string, signal?: AbortSignal): Promise<MovieDetail> {
   const base = sourceBase('oploverz');
-  return parseMovieDetail(await fetchHtml(`${base}/anime/${encodeId(slug)}/`, signal), base);
+  const liveUrl = `${base}/movie/${encodeId(slug)}`;
+  const live = await fetchOr404(liveUrl, signal);
+  if (live !== null) return parseMoviePage(live, base, liveUrl);
+  const wordpressUrl = `${base}/anime/${encodeId(slug)}/`;
+  return parseMoviePage(await fetchHtml(wordpressUrl, signal), base, wordpressUrl);
 }
 
 /** Every player of a movie's page; Filedon players become direct files where their page allows. */
 export async function fetchMovieStreams(episodeUrl: string, signal?: AbortSignal): Promise<MovieStream[]> {
-  const players = readPlayerUrls(await fetchHtml(episodeUrl, signal), sourceBase('oploverz'));
-  if (players.length === 0) throw new ApiError(NO_MOVIE_PLAYER_TEXT);
+  const streams = readStreams(await fetchHtml(episodeUrl, signal), sourceBase('oploverz'));
+  if (streams.length === 0) throw new ApiError(NO_MOVIE_PLAYER_TEXT);
   return Promise.all(
-    players.map(async (embedUrl) => ({
-      embedUrl,
-      source: await playableSource(embedUrl, signal),
+    streams.map(async ({ url, quality }) => ({
+      embedUrl: url,
+      quality,
+      source: await playableSource(url, signal),
     })),
   );
 }

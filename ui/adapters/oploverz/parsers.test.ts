@@ -6,17 +6,15 @@ import listHtml from './fixtures/movie-list-page-2.html?raw';
 import playerHtml from './fixtures/movie-kimi-no-na-wa-player.html?raw';
 import searchHtml from './fixtures/search-frieren.html?raw';
 import seriesHtml from './fixtures/series-frieren.html?raw';
-import {
-  MOVIE_NOT_FOUND_TEXT,
-  movieListItem,
-  oploverzLink,
-  parseCards,
-  parseEpisodeRefs,
-  parseMovieDetail,
-  readPlayerUrls,
-} from './parsers';
+import { oploverzLink } from './links';
+import { parseEpisodeList, parseListing, parseMoviePage } from './pages';
+import { MOVIE_NOT_FOUND_TEXT, movieListItem } from './parsers';
+import { readStreams } from './streams';
 
+// Pages of the old theme, which a mirror may still serve; each is recognised by its own markers.
 const BASE = 'https://oploverz.am';
+const parseCards = parseListing;
+const parseMovieDetail = (doc: Document, base: string) => parseMoviePage(doc, base, `${base}/anime/x/`);
 
 describe('cards', () => {
   const cards = parseCards(page(listHtml), BASE);
@@ -114,20 +112,20 @@ describe('parseMovieDetail', () => {
 });
 
 describe('players and episode links', () => {
-  it('lists the embedded player first and each mirror once, skipping broken options', () => {
-    expect(readPlayerUrls(page(playerHtml), BASE)).toEqual([
-      'https://filedon.co/embed/KnNw720',
-      'https://filedon.co/embed/KnNw480',
-      'https://mega.nz/embed/kNnW#k',
+  it('lists the embedded player first and each mirror once with its quality, skipping broken options', () => {
+    expect(readStreams(page(playerHtml), BASE)).toEqual([
+      { url: 'https://filedon.co/embed/KnNw720', quality: '720p' },
+      { url: 'https://filedon.co/embed/KnNw480', quality: '480p' },
+      { url: 'https://mega.nz/embed/kNnW#k', quality: '' },
     ]);
   });
 
   it('gives no players for a page without any', () => {
-    expect(readPlayerUrls(page('<div id="embed_holder"></div>'), BASE)).toEqual([]);
+    expect(readStreams(page('<div id="embed_holder"></div>'), BASE)).toEqual([]);
   });
 
   it('reads whole-numbered episode links on the own origin', () => {
-    expect(parseEpisodeRefs(page(seriesHtml), BASE)).toEqual([
+    expect(parseEpisodeList(page(seriesHtml), BASE)).toEqual([
       { number: 28, url: 'https://oploverz.am/sousou-no-frieren-episode-28-subtitle-indonesia/' },
       { number: 5, url: 'https://oploverz.am/sousou-no-frieren-episode-5-subtitle-indonesia/' },
       { number: 1, url: 'https://oploverz.am/sousou-no-frieren-episode-1-subtitle-indonesia/' },

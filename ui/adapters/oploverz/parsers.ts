@@ -1,14 +1,10 @@
+// The old WordPress theme, which a mirror may still run.
 import { ApiError, absoluteUrl } from '../../source';
-import { canonicalId, decodePlayerUrl, lastSegment, movieId, type AnimeListItem, type NamedLink } from '../common';
+import { canonicalId, lastSegment, movieId, type AnimeListItem, type NamedLink } from '../common';
+import { oploverzLink } from './links';
 import type { EpisodeRef, MovieDetail, MovieInfo, MovieInfoLabel, OploverzItem } from './records';
 
 export const MOVIE_NOT_FOUND_TEXT = 'Movie tidak ditemukan.';
-
-/** A link on the second source's own origin, resolved; null for any other host. */
-export function oploverzLink(link: string | null | undefined, base: string): string | null {
-  const url = absoluteUrl(link, base);
-  return url !== null && new URL(url).origin === base ? url : null;
-}
 
 /** The slug of an "/anime/<slug>/…" address, canonical; empty for any other path. */
 function animeSlug(url: string): string {
@@ -92,17 +88,6 @@ export function parseMovieDetail(doc: Document, base: string): MovieDetail {
     info: parseInfo(doc),
     episodeUrl: oploverzLink(doc.querySelector('.eplister ul li a')?.getAttribute('href'), base),
   };
-}
-
-/** Every player of an episode page, the embedded one first, without repeats. */
-export function readPlayerUrls(doc: Document, base: string): string[] {
-  const candidates = [
-    absoluteUrl(doc.querySelector('#embed_holder iframe')?.getAttribute('src'), base),
-    ...[...doc.querySelectorAll('select.mirror option')].map((option) =>
-      decodePlayerUrl(option.getAttribute('value'), base),
-    ),
-  ];
-  return [...new Set(candidates.filter((url): url is string => url !== null))];
 }
 
 export function parseEpisodeRefs(doc: Document, base: string): EpisodeRef[] {

@@ -30,12 +30,20 @@ export interface EpisodeRef {
   url: string;
 }
 
+/** One player of an episode or movie page, with the quality its label names (empty when none). */
+export interface OploverzStream {
+  url: string;
+  quality: string;
+}
+
 export interface MovieStream {
   embedUrl: string;
+  quality: string;
   source: StreamSource;
 }
 
 export interface FallbackEpisode {
   title: string;
-  streams: string[];
+  /** Player pages to frame, in the page's order. */
+  streams: OploverzStream[];
 }

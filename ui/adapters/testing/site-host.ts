@@ -27,3 +27,9 @@ export function serveSites(answer: SiteAnswer) {
 export function formFields(request: RecordedRequest): [string, string][] {
   return [...new URLSearchParams(request.body ?? '')];
 }
+
+/** A Filedon player page whose state names this file, the way the real one keeps it. */
+export function filedonPlayer(fileUrl: string): Response {
+  const state = JSON.stringify({ props: { url: fileUrl, files: { mime_type: 'video/mp4' } } });
+  return html(`<div id="app" data-page="${state.replaceAll('"', '&quot;')}"></div>`);
+}
