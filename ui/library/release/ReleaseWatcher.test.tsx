@@ -50,9 +50,8 @@ beforeEach(() => {
   installFakeHost({
     notificationPermission: async () => permission,
     requestNotificationPermission: async () => permission,
-    invoke: async (command, args) => {
-      if (command === 'show_notification') shown.push(args);
-      return null;
+    notify: async (title, body, path) => {
+      shown.push({ title, body, path });
     },
   });
 });
