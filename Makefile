@@ -5,7 +5,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 HOST_SOURCES = $(shell git ls-files --cached --others --exclude-standard 'host/*.cpp' 'host/*.hpp' 'bench/*.cpp' 'tools/*.cpp' 2>/dev/null)
 
-.PHONY: deps ui host build run demo test lint test-ui test-host test-e2e bench clean
+.PHONY: deps ui host build run demo package test lint test-ui test-host test-package test-e2e bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,6 +25,10 @@ build: host
 run: build
 	./$(BUILD)/sinelaya
 
+# The Debian package of the shipped program (build/package/sinelaya_<version>_<arch>.deb).
+package: build
+	cd $(BUILD) && cpack -G DEB > /dev/null
+
 # The test build against the local stand-in sites: the whole app without the internet.
 demo: build
 	npx tsx e2e/standins/demo.ts
@@ -40,11 +44,14 @@ test-ui: deps
 test-host: build
 	cd $(BUILD) && ctest --output-on-failure
 
+test-package: package
+	scripts/check-package.sh
+
 # Real windows under Xvfb, real Chromium, stand-in sites on loopback.
-test-e2e: build
+test-e2e: build package
 	scripts/with-display.sh npx vitest run -c vitest.e2e.config.ts
 
-test: lint test-ui test-host test-e2e
+test: lint test-ui test-host test-package test-e2e
 
 bench: build
 	scripts/with-display.sh npx tsx bench/run.ts

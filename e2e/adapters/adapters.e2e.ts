@@ -58,7 +58,10 @@ describe('anime source', () => {
     expect(await value('fetchGenres')).toContainEqual({ id: 'martial-arts', title: 'Martial Arts' });
     expect(await value('fetchGenrePage', 'slice of life', 2)).toMatchObject({ pagination: { currentPage: 2 } });
     expect(standins.sites.otakudesu.log).toContain('GET /genres/slice%20of%20life/page/2/');
-    expect(await value('fetchSchedule')).toContainEqual({ day: 'Selasa', anime: [] });
+    expect(await value('fetchSchedule')).toContainEqual({
+      day: 'Random',
+      anime: [{ id: 'petualangan-laut-timur-sub-indo', title: 'Petualangan Laut Timur' }],
+    });
   });
 
   it('searches with the titles Kitsu knows', async () => {

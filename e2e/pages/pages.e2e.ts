@@ -4,7 +4,8 @@ import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import type { Standins } from '../standins';
 import { startBrowserHarness, type BrowserHarness } from '../standins/browser-harness';
-import { animeDetailAnswer, type DetailScenario } from './detail-page';
+import { animeDetailAnswer, type DetailScenario } from '../standins/anime-detail';
+import { WEEK } from '../standins/anime-week';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const APP_CONFIG = join(HERE, '../../vite.config.ts');
@@ -210,5 +211,205 @@ describe('anime page', () => {
       .click();
     await expect.poll(() => count.innerText()).toBe('4 dari 12 ditonton');
     expect(await tab.getByRole('progressbar', { name: 'Episode ditonton' }).getAttribute('aria-valuenow')).toBe('4');
+  });
+});
+
+const todaysLine = () => {
+  const today = WEEK.find((day) => day.weekday === new Date().getDay());
+  if (!today) throw new Error('the stand-in week has no today');
+  return today;
+};
+const RANDOM = WEEK.find((day) => day.weekday === null);
+
+describe('schedule page', () => {
+  it('starts on today, ends with the list without a day, and marks new, watched and aired stations', async () => {
+    const today = todaysLine();
+    const [first] = today.anime;
+    const [other] = RANDOM?.anime ?? [];
+    if (!first || !other) throw new Error('the stand-in week lost its anime');
+    // Out today too, but on a line that is not today's.
+    standins.releaseEpisode(other.slug);
+    const tab = await open(
+      '/schedule',
+      libraryWith({
+        history: [
+          {
+            animeId: first.slug,
+            animeTitle: first.title,
+            posterUrl: null,
+            episodeId: `${first.slug}-episode-1`,
+            episodeTitle: 'Episode 1',
+            watchedAt: Date.now(),
+          },
+        ],
+      }),
+    );
+    const days = tab.getByRole('group', { name: 'Hari' }).getByRole('button');
+    await days.first().waitFor();
+    const labels = (await days.allInnerTexts()).map((label) => label.replace(/\s*\d+$/, ''));
+    expect(labels[0]).toBe(`Hari ini · ${today.name}`);
+    expect(labels.at(-1)).toBe('Random');
+    expect(labels).toHaveLength(8);
+
+    const station = tab.getByRole('link', { name: new RegExp(first.title) });
+    await station.getByText(`Ep ${first.episodes} baru`).waitFor();
+    await station.getByText('Sudah tayang hari ini').waitFor();
+    expect(await station.locator('xpath=..').getAttribute('data-watching')).toBe('true');
+
+    await days.last().click();
+    const panel = tab.getByRole('region', { name: 'Random tanpa hari tetap' });
+    // Only today's line tells whether an episode is out.
+    await panel.getByText(`Ep ${other.episodes + 1}`).waitFor();
+    expect(await panel.getByText('Sudah tayang hari ini').count()).toBe(0);
+  });
+
+  it('with favourites only and no favourite today shows none, counting 0, while other days keep theirs', async () => {
+    if (!RANDOM?.anime[0]) throw new Error('the stand-in week lost its list without a day');
+    const favorite = RANDOM.anime[0];
+    const tab = await open(
+      '/schedule',
+      libraryWith({
+        favorites: [
+          { animeId: favorite.slug, title: favorite.title, posterUrl: null, addedAt: 1, seenEpisodeCount: null },
+        ],
+      }),
+    );
+    const days = tab.getByRole('group', { name: 'Hari' }).getByRole('button');
+    await days.first().waitFor();
+    await tab.getByRole('button', { name: 'Favorit saja' }).click();
+    await tab.getByText('Tidak ada favorit hari ini').waitFor();
+    expect(await days.first().locator('.schedule-chip__count').innerText()).toBe('0');
+    expect(await days.last().locator('.schedule-chip__count').innerText()).toBe('1');
+    expect(await tab.locator('.schedule-day__count').innerText()).toBe('0 judul');
+
+    await days.last().click();
+    const station = tab.getByRole('link', { name: new RegExp(favorite.title) });
+    await station.getByRole('img', { name: 'Favorit' }).waitFor();
+  });
+});
+
+describe('genre page', () => {
+  it('reads a bad page number as page 1, turns pages as history entries, and page 1 drops the query', async () => {
+    const tab = await open('/genres/action?page=abc');
+    const pages = tab.getByRole('navigation', { name: 'Paginasi' });
+    await expect.poll(() => pages.innerText()).toContain('Halaman 1 dari 3');
+    await tab.getByRole('heading', { name: 'Genre Action' }).waitFor();
+    const firstTitles = await tab.locator('.anime-card__title').allInnerTexts();
+
+    await tab.getByRole('button', { name: /Berikutnya/ }).click();
+    await tab.waitForURL(`${harness.relay.origin}/genres/action?page=2`);
+    await expect.poll(() => pages.innerText()).toContain('Halaman 2 dari 3');
+    expect(await tab.locator('.anime-card__title').allInnerTexts()).not.toEqual(firstTitles);
+    await tab.getByRole('button', { name: /Berikutnya/ }).click();
+    await tab.waitForURL(`${harness.relay.origin}/genres/action?page=3`);
+
+    await tab.goBack();
+    await tab.waitForURL(`${harness.relay.origin}/genres/action?page=2`);
+    await expect.poll(() => pages.innerText()).toContain('Halaman 2 dari 3');
+    await tab.getByRole('button', { name: /Sebelumnya/ }).click();
+    await tab.waitForURL(`${harness.relay.origin}/genres/action`);
+    await expect.poll(() => tab.locator('.anime-card__title').allInnerTexts()).toEqual(firstTitles);
+  });
+});
+
+const historyEntry = (slug: string, title: string, episode: number, minutesAgo: number) => ({
+  animeId: slug,
+  animeTitle: title,
+  posterUrl: null,
+  episodeId: `${slug}-episode-${episode}`,
+  episodeTitle: `Episode ${episode}`,
+  watchedAt: Date.now() - minutesAgo * 60_000,
+});
+
+describe('history page', () => {
+  const watched = libraryWith({
+    history: [
+      historyEntry('ksatria-senja-sub-indo', 'Ksatria Senja', 3, 5),
+      historyEntry('robot-sawah-sub-indo', 'Robot Sawah', 2, 90),
+    ],
+    watchedEpisodeIds: ['ksatria-senja-sub-indo-episode-3', 'robot-sawah-sub-indo-episode-2'],
+    progress: { 'ksatria-senja-sub-indo-episode-3': { position: 75.9, duration: 3725, updatedAt: 1 } },
+    favorites: [{ animeId: 'robot-sawah-sub-indo', title: 'Robot Sawah', posterUrl: null, addedAt: 1 }],
+  });
+
+  it('offers "Hapus semua" only on a tab with entries; confirming on anime clears marks and positions, not favourites', async () => {
+    const tab = await open('/history?tab=komik', watched);
+    await tab.getByText('Belum ada riwayat komik').waitFor();
+    expect(await tab.getByRole('button', { name: 'Hapus semua' }).count()).toBe(0);
+
+    await tab.getByRole('button', { name: 'Anime' }).click();
+    await tab.waitForURL(`${harness.relay.origin}/history`);
+    const row = tab.getByRole('listitem', { name: /^Ksatria Senja/ });
+    expect(await row.locator('.history-row__clock').innerText()).toBe('1:15 / 1:02:05');
+    expect(await row.getByRole('link', { name: 'Lanjut Ksatria Senja Episode 3' }).getAttribute('href')).toBe(
+      '/watch/ksatria-senja-sub-indo-episode-3',
+    );
+
+    await tab.getByRole('button', { name: 'Hapus semua' }).click();
+    await tab.getByText('Hapus semua riwayat anime?').waitFor();
+    await tab.getByRole('button', { name: 'Hapus', exact: true }).click();
+    await tab.getByText('Belum ada riwayat anime').waitFor();
+    expect(await storedLibrary(tab)).toMatchObject({
+      history: [],
+      watchedEpisodeIds: [],
+      progress: {},
+      favorites: [expect.objectContaining({ animeId: 'robot-sawah-sub-indo' })],
+    });
+  });
+
+  it('works from the keyboard: Enter continues, Delete asks before removing and focus moves on', async () => {
+    const tab = await open('/history', watched);
+    const first = tab.getByRole('listitem', { name: /^Ksatria Senja/ });
+    await first.focus();
+    await tab.keyboard.press('Delete');
+    await tab.getByRole('group', { name: 'Hapus Ksatria Senja dari riwayat?' }).waitFor();
+    await tab.keyboard.press('Escape');
+    await expect.poll(() => first.evaluate((element) => element === document.activeElement)).toBe(true);
+    await tab.keyboard.press('Delete');
+    await tab.keyboard.press('Enter');
+    await first.waitFor({ state: 'detached' });
+    const next = tab.getByRole('listitem', { name: /^Robot Sawah/ });
+    await expect.poll(() => next.evaluate((element) => element === document.activeElement)).toBe(true);
+    expect((await storedLibrary(tab)).watchedEpisodeIds).toContain('ksatria-senja-sub-indo-episode-3');
+
+    await tab.keyboard.press('Enter');
+    await tab.waitForURL(`${harness.relay.origin}/watch/robot-sawah-sub-indo-episode-2`);
+  });
+});
+
+describe('favourites page', () => {
+  it('puts the favourites with the most new episodes first, with badges, and opens a card from the keyboard', async () => {
+    const [none, two, five] = ['ksatria-senja-sub-indo', 'robot-sawah-sub-indo', 'klub-panahan-sub-indo'].map(
+      (slug) => {
+        const entry = WEEK.flatMap((day) => day.anime).find((anime) => anime.slug === slug);
+        if (!entry) throw new Error(`${slug} left the stand-in week`);
+        return entry;
+      },
+    );
+    if (!none || !two || !five) throw new Error('unreachable');
+    const favorite = (anime: typeof none, seen: number) => ({
+      animeId: anime.slug,
+      title: anime.title,
+      posterUrl: null,
+      addedAt: 1,
+      seenEpisodeCount: seen,
+    });
+    const tab = await open(
+      '/favorites',
+      libraryWith({
+        favorites: [favorite(none, none.episodes), favorite(two, two.episodes - 2), favorite(five, five.episodes - 5)],
+      }),
+    );
+    const titles = tab.locator('.poster-grid .anime-card__title');
+    // The counts arrive with each favourite's details.
+    await expect.poll(() => titles.allInnerTexts(), { timeout: 15_000 }).toEqual([five.title, two.title, none.title]);
+    expect(await tab.locator('.poster-grid .anime-card__tag').allInnerTexts()).toEqual(['+5 baru', '+2 baru']);
+    expect(await tab.getByRole('button', { name: 'Anime' }).innerText()).toBe('Anime\n2');
+    await tab.getByLabel('2 favorit punya episode atau chapter baru').first().waitFor();
+
+    await tab.getByRole('button', { name: 'Komik' }).focus();
+    await tab.keyboard.press('Tab');
+    await tab.keyboard.press('Enter');
+    await tab.waitForURL(`${harness.relay.origin}/anime/${five.slug}`);
   });
 });

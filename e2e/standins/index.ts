@@ -1,3 +1,4 @@
+import { AnimeWeek } from './anime-week';
 import { filedonSite } from './filedon';
 import { MANIFEST_PATH, SOURCES_PATH, filesSite, type PublishedFiles } from './files';
 import type { Origins } from './fixtures';
@@ -13,7 +14,14 @@ export type { OploverzTheme } from './oploverz';
 export type { Answer, SiteServer } from './site-server';
 export { html } from './site-server';
 export { NONCE, NONCE_ACTION, SERVER_ACTION } from './otakudesu';
-export { chapterId, mangaAnswers, pagePicturePath, type MangaScenario, type PageSpec } from './komiku-manga';
+export {
+  chapterId,
+  chapterPages,
+  mangaAnswers,
+  pagePicturePath,
+  type MangaScenario,
+  type PageSpec,
+} from './komiku-manga';
 
 export type StandinName = keyof Origins;
 
@@ -34,6 +42,8 @@ export interface Standins {
   serve(site: StandinName, pathWithQuery: string, answer: Answer): void;
   /** One site holds its answers under `pathPrefix` back by `ms` until `restore`. */
   slow(site: StandinName, pathPrefix: string, ms: number): void;
+  /** The release-week anime's detail page lists one more episode, out today, until `restore`. */
+  releaseEpisode(slug: string): void;
   /** The second source serves its pages in this shape until `restore` (the current site's by default). */
   useOploverzTheme(theme: OploverzTheme): void;
   /** Every site answers normally again, the second source in the current site's shape. */
@@ -53,9 +63,10 @@ const FILEDON_HOST = 'localhost';
 export async function startStandins(options: StandinOptions = {}): Promise<Standins> {
   const origins = {} as Origins;
   const files: PublishedFiles = { sources: {}, manifest: null };
+  const week = new AnimeWeek(origins);
   let oploverzTheme: OploverzTheme = 'current';
   const routes: Record<StandinName, Site> = {
-    otakudesu: otakudesuSite(origins),
+    otakudesu: otakudesuSite(origins, week),
     oploverz: oploverzSite(origins, () => oploverzTheme),
     komiku: komikuSite(origins),
     komikuApi: komikuApiSite(origins),
@@ -102,12 +113,14 @@ export async function startStandins(options: StandinOptions = {}): Promise<Stand
     fail: (site, pathPrefix = '/', status = 503) => sites[site].fail(pathPrefix, status),
     serve: (site, pathWithQuery, answer) => sites[site].serve(pathWithQuery, answer),
     slow: (site, pathPrefix, ms) => sites[site].slow(pathPrefix, ms),
+    releaseEpisode: (slug) => week.release(slug),
     useOploverzTheme: (theme) => {
       oploverzTheme = theme;
     },
     restore: () => {
       oploverzTheme = 'current';
       names.forEach((name) => sites[name].restore());
+      week.reset();
     },
     close: async () => {
       await Promise.all(servers.map((server) => server.close()));

@@ -68,3 +68,13 @@ export function mangaAnswers(origins: Origins, scenario: MangaScenario): [string
     ]),
   ];
 }
+
+const FORMATS: readonly PictureFormat[] = ['jpg', 'png', 'webp'];
+
+/** A chapter's pages in the three formats by turns; the pages listed in `mirrored` live on a mirror. */
+export function chapterPages(count: number, mirrored: readonly number[] = []): PageSpec[] {
+  return Array.from({ length: count }, (_, index) => ({
+    format: FORMATS[index % FORMATS.length] ?? 'jpg',
+    mirror: mirrored.includes(index),
+  }));
+}

@@ -1,4 +1,6 @@
+import { schedulePage, weekEpisodePage, type AnimeWeek } from './anime-week';
 import { PIXEL_PNG, fixturePage, isPicture, type Origins } from './fixtures';
+import { genrePage } from './genre-pages';
 import { html, json, type Answer, type Site, type SiteRequest } from './site-server';
 
 // The actions named in the saved episode page's scripts, and the one-time value the endpoint hands out.
@@ -49,7 +51,12 @@ function listPage(origins: Origins, url: URL): Answer {
   );
 }
 
-export function otakudesuSite(origins: Origins): Site {
+function genreListPage(origins: Origins, genreId: string, url: URL): Answer | undefined {
+  const page = /\/page\/(\d+)\/$/.exec(url.pathname)?.[1];
+  return genrePage(origins, genreId, page === undefined ? 1 : Number(page));
+}
+
+export function otakudesuSite(origins: Origins, week: AnimeWeek): Site {
   const page = (name: string) => html(fixturePage('otakudesu', name, origins));
   return (request) => {
     const { url } = request;
@@ -69,12 +76,16 @@ export function otakudesuSite(origins: Origins): Site {
     }
     if (/^\/(ongoing|complete)-anime\//.test(url.pathname)) return listPage(origins, url);
     if (url.pathname === '/genre-list/') return page('genre-list.html');
-    if (slugAfter('/genres/', url)) return page('genre-action-page-2.html');
-    if (url.pathname === '/jadwal-rilis/') return page('jadwal-rilis.html');
+    const genre = slugAfter('/genres/', url);
+    if (genre) return genreListPage(origins, genre, url);
+    if (url.pathname === '/jadwal-rilis/') return schedulePage(origins);
     const anime = slugAfter('/anime/', url);
-    if (anime && !ESCAPED.test(anime)) return page('anime-rezero.html');
+    if (anime && !ESCAPED.test(anime)) return week.detail(anime) ?? page('anime-rezero.html');
     const episode = slugAfter('/episode/', url);
-    if (episode && !ESCAPED.test(episode)) return page('episode-rezero-15.html');
+    if (episode && !ESCAPED.test(episode)) {
+      const saved = fixturePage('otakudesu', 'episode-rezero-15.html', origins);
+      return weekEpisodePage(origins, episode, saved) ?? html(saved);
+    }
     const player = slugAfter('/player/', url);
     if (player)
       return html(

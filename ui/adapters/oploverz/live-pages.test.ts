@@ -10,6 +10,7 @@ import { MOVIE_NOT_FOUND_TEXT } from './parsers';
 import { qualityOf, readStreams } from './streams';
 
 const BASE = 'https://anime.oploverz.ac';
+const SERIES = `${BASE}/series/sousou-no-frieren`;
 
 /** The page with its start-up data replaced, as a page whose data cannot be read. */
 function withData(html: string, data: string): string {
@@ -47,7 +48,7 @@ describe('the A–Z list', () => {
 });
 
 describe('a series page', () => {
-  const series = parseTitlePage(page(seriesHtml), BASE);
+  const series = parseTitlePage(page(seriesHtml), BASE, SERIES);
 
   it('yields title, poster, facts without empty ones, and genres from the genre row', () => {
     expect(series).toMatchObject({
@@ -74,11 +75,16 @@ describe('a series page', () => {
     const paragraphs = ['Petualangan sang pahlawan telah usai.', 'Elf penyihir Frieren berangkat lagi.'];
     expect(series.synopsis).toEqual(paragraphs);
     const withoutSection = seriesHtml.replace(/<h2[^>]*>Sinopsis<\/h2>/, '');
-    expect(parseTitlePage(page(withoutSection), BASE).synopsis).toEqual(paragraphs);
+    expect(parseTitlePage(page(withoutSection), BASE, SERIES).synopsis).toEqual(paragraphs);
   });
 
   it('yields whole-numbered episodes newest first; an "- END" suffix keeps the number', () => {
-    expect(parseEpisodeList(page(seriesHtml), BASE)).toEqual([
+    // A link to another series' episode 5, listed first, is not this series' episode.
+    const withOther = seriesHtml.replace(
+      '<h2 class="mb-2 text-lg font-semibold">Daftar Episode</h2>',
+      '<h2>Daftar Episode</h2><a href="/series/sousou-no-frieren-s2/episode/5"><span>Episode 5</span></a>',
+    );
+    expect(parseEpisodeList(page(withOther), BASE, SERIES)).toEqual([
       { number: 28, url: 'https://anime.oploverz.ac/series/sousou-no-frieren/episode/28' },
       { number: 27, url: 'https://anime.oploverz.ac/series/sousou-no-frieren/episode/27' },
       { number: 5, url: 'https://anime.oploverz.ac/series/sousou-no-frieren/episode/5' },
@@ -104,6 +110,13 @@ describe('streams of an episode page', () => {
   ])('falls back to the rendered player for %s', (_case, data) => {
     expect(readStreams(page(withData(episodeHtml, data)), BASE)).toEqual([
       { url: 'https://www.blogger.com/video.g?token=AD6v5dzFrn5-720', quality: '' },
+    ]);
+  });
+
+  it('reads the rendered player from the body of a page without a main element', () => {
+    const plain = withData(episodeHtml, 'oops').replace(/<\/?main[^>]*>/g, '');
+    expect(readStreams(page(plain), BASE).map((stream) => stream.url)).toEqual([
+      'https://www.blogger.com/video.g?token=AD6v5dzFrn5-720',
     ]);
   });
 

@@ -24,9 +24,14 @@ export interface TitlePage {
 
 const KINDS: Readonly<Record<string, string>> = { series: 'Series', movie: 'Movie' };
 const TITLE_PATH = /^\/(series|movie)\/([^/]+)\/?$/;
-const EPISODE_PATH = /^\/series\/[^/]+\/episode\/([^/]+)\/?$/;
+const EPISODE_PATH = /^\/series\/([^/]+)\/episode\/([^/]+)\/?$/;
 const EPISODE_NUMBER = /Episode\s+(\d+(?:\.\d+)?)/i;
 const FACT_LABEL = /^([^:]{2,40}):$/;
+
+/** The page's own content, away from headers and footers where the page marks it. */
+export function contentOf(doc: Document): ParentNode {
+  return doc.querySelector('main') ?? doc.body ?? doc;
+}
 
 function folded(element: Element | null | undefined): string {
   return (element?.textContent ?? '').replace(/\s+/g, ' ').trim();
@@ -59,7 +64,7 @@ export function parseTitleIndex(doc: Document, base: string): OploverzItem[] {
 function readFacts(doc: Document): { fact: Fact; row: Element }[] {
   const facts: { fact: Fact; row: Element }[] = [];
   const seen = new Set<string>();
-  for (const element of doc.querySelectorAll('main span, main b, main strong, main dt, main th')) {
+  for (const element of contentOf(doc).querySelectorAll('span, b, strong, dt, th')) {
     const label = FACT_LABEL.exec(folded(element))?.[1]?.trim();
     const row = element.parentElement;
     if (label === undefined || row === null || seen.has(label)) continue;
@@ -92,7 +97,7 @@ function readGenres(row: Element | undefined, value: string): NamedLink[] {
 
 /** The paragraphs under the "Sinopsis" heading, else the description in the start-up data. */
 function readSynopsis(doc: Document): string[] {
-  const heading = [...doc.querySelectorAll('main h2, main h3')].find((element) => /^sinopsis$/i.test(folded(element)));
+  const heading = [...contentOf(doc).querySelectorAll('h2, h3')].find((element) => /^sinopsis$/i.test(folded(element)));
   const paragraphs = [...(heading?.parentElement?.querySelectorAll('p') ?? [])].map(folded).filter((text) => text);
   if (paragraphs.length > 0) return paragraphs;
   const description = textOf(findRecord(readStartData(doc) ?? undefined, 'description')?.description);
@@ -103,29 +108,40 @@ function readSynopsis(doc: Document): string[] {
 }
 
 function readPoster(doc: Document, title: string, base: string): string | null {
-  const images = [...doc.querySelectorAll('main img[src]')];
+  const images = [...contentOf(doc).querySelectorAll('img[src]')];
   const poster = images.find((image) => (image.getAttribute('alt') ?? '').replace(/\s+/g, ' ').trim() === title);
   const source = poster?.getAttribute('src') ?? doc.querySelector('meta[property="og:image"]')?.getAttribute('content');
   return absoluteUrl(source, base);
 }
 
-/** Whole-numbered episode links of the page; "Episode 12 - END" is episode 12. */
-function readEpisodes(doc: Document, base: string): EpisodeRef[] {
+/** The slug of a series page's address; null for any other page. */
+function seriesSlugOf(pageUrl: string): string | null {
+  const [, kind, slug] = TITLE_PATH.exec(new URL(pageUrl).pathname) ?? [];
+  return kind === 'series' && slug !== undefined ? slug : null;
+}
+
+/**
+ * Whole-numbered episode links of the page; "Episode 12 - END" is episode 12. On a series page
+ * only its own episodes count, not those of other series the page links to.
+ */
+function readEpisodes(doc: Document, base: string, pageUrl: string): EpisodeRef[] {
+  const ownSlug = seriesSlugOf(pageUrl);
   const episodes = new Map<string, EpisodeRef>();
-  for (const link of doc.querySelectorAll('main a[href]')) {
+  for (const link of contentOf(doc).querySelectorAll('a[href]')) {
     const url = oploverzLink(link.getAttribute('href'), base);
-    const segment = url === null ? undefined : EPISODE_PATH.exec(new URL(url).pathname)?.[1];
+    const [, slug, segment] = (url === null ? null : EPISODE_PATH.exec(new URL(url).pathname)) ?? [];
     if (url === null || segment === undefined || episodes.has(url)) continue;
+    if (ownSlug !== null && slug !== ownSlug) continue;
     const number = Number(EPISODE_NUMBER.exec(spacedText(link))?.[1] ?? segment);
     if (Number.isInteger(number)) episodes.set(url, { number, url });
   }
   return [...episodes.values()];
 }
 
-/** A series or movie page; an empty title when the page is not one. */
-export function parseTitlePage(doc: Document, base: string): TitlePage {
+/** A series or movie page found at `pageUrl`; an empty title when the page is not one. */
+export function parseTitlePage(doc: Document, base: string, pageUrl: string): TitlePage {
   const title =
-    folded(doc.querySelector('main h1')) || textOf(findRecord(readStartData(doc) ?? undefined, 'title')?.title);
+    folded(contentOf(doc).querySelector('h1')) || textOf(findRecord(readStartData(doc) ?? undefined, 'title')?.title);
   const rows = readFacts(doc);
   const genreRow = rows.find(({ fact }) => fact.label === 'Genre');
   return {
@@ -134,6 +150,6 @@ export function parseTitlePage(doc: Document, base: string): TitlePage {
     synopsis: readSynopsis(doc),
     facts: rows.filter((row) => row !== genreRow).map(({ fact }) => fact),
     genres: genreRow ? readGenres(genreRow.row, genreRow.fact.value) : [],
-    episodes: readEpisodes(doc, base),
+    episodes: readEpisodes(doc, base, pageUrl),
   };
 }

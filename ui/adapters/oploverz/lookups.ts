@@ -15,7 +15,7 @@ export async function findFallbackEpisode(
   const match = (await searchTitles(animeTitle, signal)).find((card) => normalizeTitle(card.title) === wanted);
   if (!match) return null;
   const base = sourceBase('oploverz');
-  const episodes = parseEpisodeList(await fetchHtml(match.url, signal), base);
+  const episodes = parseEpisodeList(await fetchHtml(match.url, signal), base, match.url);
   const episode = episodes.find((ref) => ref.number === episodeNumber);
   if (!episode) return null;
   const streams = readStreams(await fetchHtml(episode.url, signal), base);

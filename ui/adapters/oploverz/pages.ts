@@ -11,8 +11,9 @@ export function parseListing(doc: Document, base: string): OploverzItem[] {
   return doc.querySelector('.listupd') ? parseCards(doc, base) : parseTitleIndex(doc, base);
 }
 
-export function parseEpisodeList(doc: Document, base: string): EpisodeRef[] {
-  return doc.querySelector('.eplister') ? parseEpisodeRefs(doc, base) : parseTitlePage(doc, base).episodes;
+/** The episodes of the series page at `pageUrl`. */
+export function parseEpisodeList(doc: Document, base: string, pageUrl: string): EpisodeRef[] {
+  return doc.querySelector('.eplister') ? parseEpisodeRefs(doc, base) : parseTitlePage(doc, base, pageUrl).episodes;
 }
 
 // The site's own labels, in Indonesian, for the facts the movie page shows.
@@ -30,7 +31,7 @@ const INFO_LABELS: Readonly<Record<string, MovieInfoLabel>> = {
  */
 export function parseMoviePage(doc: Document, base: string, pageUrl: string): MovieDetail {
   if (doc.querySelector('h1.entry-title, .eplister')) return parseMovieDetail(doc, base);
-  const page = parseTitlePage(doc, base);
+  const page = parseTitlePage(doc, base, pageUrl);
   if (page.title === '') throw new ApiError(MOVIE_NOT_FOUND_TEXT, 404);
   const info: MovieInfo[] = [];
   for (const fact of page.facts) {

@@ -125,7 +125,7 @@ describe('players and episode links', () => {
   });
 
   it('reads whole-numbered episode links on the own origin', () => {
-    expect(parseEpisodeList(page(seriesHtml), BASE)).toEqual([
+    expect(parseEpisodeList(page(seriesHtml), BASE, `${BASE}/anime/sousou-no-frieren/`)).toEqual([
       { number: 28, url: 'https://oploverz.am/sousou-no-frieren-episode-28-subtitle-indonesia/' },
       { number: 5, url: 'https://oploverz.am/sousou-no-frieren-episode-5-subtitle-indonesia/' },
       { number: 1, url: 'https://oploverz.am/sousou-no-frieren-episode-1-subtitle-indonesia/' },

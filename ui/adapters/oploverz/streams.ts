@@ -1,5 +1,6 @@
 import { absoluteUrl, member } from '../../source';
 import { decodePlayerUrl } from '../common';
+import { contentOf } from './live-pages';
 import type { OploverzStream } from './records';
 import { findRecord, readStartData } from './start-data';
 
@@ -48,7 +49,7 @@ function readLiveStreams(doc: Document, base: string): OploverzStream[] {
     }),
   );
   if (fromData.length > 0) return fromData;
-  const frames = [...doc.querySelectorAll('main iframe')];
+  const frames = [...contentOf(doc).querySelectorAll('iframe')];
   return distinct(frames.map((frame) => stream(absoluteUrl(frame.getAttribute('src'), base), '')));
 }
 

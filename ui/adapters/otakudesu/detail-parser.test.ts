@@ -36,6 +36,13 @@ describe('parseAnimeDetail', () => {
     ]);
   });
 
+  it('dates the newest episode from the first listed one with a link', () => {
+    expect(detail.newestEpisodeDate).toBe('2025-03-26');
+    const doc = page(animeHtml);
+    doc.querySelector('a[href*="episode-16"]')?.removeAttribute('href');
+    expect(parseAnimeDetail(doc, 'x').newestEpisodeDate).toBe('2025-03-19');
+  });
+
   it('falls back to the first heading and null facts when the info block is missing', () => {
     const doc = page(animeHtml);
     doc.querySelector('.infozingle')?.remove();

@@ -1,6 +1,7 @@
 import { ApiError } from '../../source';
 import { elementText, lastSegment, namedLinks, posterOf, type NamedLink } from '../common';
 import type { AnimeDetail } from './records';
+import { parseReleaseDate } from './release-date';
 
 export const ANIME_NOT_FOUND_TEXT = 'Anime tidak ditemukan.';
 
@@ -19,15 +20,17 @@ function readInfo(doc: Document): Map<string, string> {
 const EPISODE_NUMBER = /Episode\s+(\d+(?:\.\d+)?)/;
 
 /** The list after the first "episode" header that is not the batch header. */
-function parseEpisodeList(doc: Document): NamedLink[] {
+function episodeList(doc: Document): Element | null {
   const header = [...doc.querySelectorAll('.smokelister')].find((candidate) => {
     const text = (candidate.textContent ?? '').toLowerCase();
     return text.includes('episode') && !text.includes('batch');
   });
-  const list = header?.nextElementSibling;
-  if (!list) return [];
+  return header?.nextElementSibling ?? null;
+}
+
+function parseEpisodes(list: Element | null): NamedLink[] {
   const episodes: NamedLink[] = [];
-  for (const link of list.querySelectorAll('li a')) {
+  for (const link of list?.querySelectorAll('li a') ?? []) {
     const id = lastSegment(link.getAttribute('href'));
     const text = elementText(link);
     const number = EPISODE_NUMBER.exec(text)?.[1];
@@ -36,10 +39,19 @@ function parseEpisodeList(doc: Document): NamedLink[] {
   return episodes;
 }
 
+/** The date beside the first listed episode that has a link, the newest one. */
+function newestEpisodeDate(list: Element | null): string | null {
+  const newest = [...(list?.querySelectorAll('li') ?? [])].find((item) =>
+    lastSegment(item.querySelector('a')?.getAttribute('href')),
+  );
+  return parseReleaseDate(elementText(newest?.querySelector('.zeebr')));
+}
+
 export function parseAnimeDetail(doc: Document, id: string): AnimeDetail {
   const info = readInfo(doc);
   const fact = (label: string) => info.get(label) ?? null;
   const title = fact('judul') ?? elementText(doc.querySelector('h1'));
+  const list = episodeList(doc);
   if (title === '') throw new ApiError(ANIME_NOT_FOUND_TEXT, 404);
   return {
     id,
@@ -55,6 +67,7 @@ export function parseAnimeDetail(doc: Document, id: string): AnimeDetail {
     studios: fact('studio'),
     genres: namedLinks(doc.querySelectorAll(".infozingle a[href*='/genres/']")),
     synopsis: [...doc.querySelectorAll('.sinopc p')].map((p) => elementText(p)).filter((text) => text !== ''),
-    episodes: parseEpisodeList(doc),
+    episodes: parseEpisodes(list),
+    newestEpisodeDate: newestEpisodeDate(list),
   };
 }

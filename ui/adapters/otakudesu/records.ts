@@ -36,6 +36,8 @@ export interface AnimeDetail {
   synopsis: string[];
   /** Newest first, as the source lists them. */
   episodes: NamedLink[];
+  /** The newest episode's release day as "YYYY-MM-DD", when the list dates it. */
+  newestEpisodeDate: string | null;
 }
 
 /** One stream mirror; `token` holds everything needed to ask the endpoint for its player. */

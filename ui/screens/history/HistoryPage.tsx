@@ -1,3 +1,222 @@
+import type { LucideIcon } from 'lucide-react';
+import { BookOpen, History, Play, Trash2 } from 'lucide-react';
+import { Fragment, useEffect, useRef, useState, type ReactNode } from 'react';
+import {
+  episodeNumberOf,
+  historyPath,
+  mangaPath,
+  pagePath,
+  readPath,
+  watchPath,
+  type KindTab,
+} from '../../adapters/common';
+import {
+  clearReadingHistory,
+  clearWatchHistory,
+  removeHistoryEntry,
+  removeReadingEntry,
+  useLibrary,
+  type HistoryEntry,
+  type ProgressEntry,
+  type ReadingEntry,
+} from '../../library';
+import { EmptyState } from '../../components/EmptyState';
+import { ProgressStrip } from '../../components/ProgressStrip';
+import { relativeTime } from '../../components/display';
+import { HistoryRow } from './HistoryRow';
+import { KindTabs } from './KindTabs';
+import { clockTime } from './libraryViews';
+import { useKindTab } from './useKindTab';
+import './history.css';
+
 export function HistoryPage() {
-  return <h1 className="page-title">Riwayat</h1>;
+  const library = useLibrary();
+  const [tab, setTab] = useKindTab(historyPath);
+  const [confirming, setConfirming] = useState(false);
+  const empty = tab === 'anime' ? library.history.length === 0 : library.reading.length === 0;
+
+  return (
+    <div className="history-page">
+      <div className="library-page__head">
+        <h1 className="page-title">Riwayat</h1>
+        {empty ? null : (
+          <ClearControl
+            tab={tab}
+            confirming={confirming}
+            onAsk={() => setConfirming(true)}
+            onDone={() => setConfirming(false)}
+          />
+        )}
+      </div>
+      <KindTabs
+        tab={tab}
+        onChange={(next) => {
+          setTab(next);
+          setConfirming(false);
+        }}
+      />
+      {tab === 'anime' ? (
+        <AnimeHistory entries={library.history} progress={library.progress} />
+      ) : (
+        <MangaHistory entries={library.reading} />
+      )}
+    </div>
+  );
+}
+
+interface ClearControlProps {
+  tab: KindTab;
+  confirming: boolean;
+  onAsk: () => void;
+  onDone: () => void;
+}
+
+function ClearControl({ tab, confirming, onAsk, onDone }: ClearControlProps) {
+  if (!confirming) {
+    return (
+      <button type="button" className="btn btn-danger btn-sm" onClick={onAsk}>
+        <Trash2 size={16} aria-hidden="true" />
+        Hapus semua
+      </button>
+    );
+  }
+  return (
+    <div className="history-clear">
+      <span className="history-clear__question">Hapus semua riwayat {tab}?</span>
+      <button
+        type="button"
+        className="btn btn-danger btn-sm"
+        onClick={() => {
+          if (tab === 'anime') clearWatchHistory();
+          else clearReadingHistory();
+          onDone();
+        }}
+      >
+        Hapus
+      </button>
+      <button type="button" className="btn btn-ghost btn-sm" onClick={onDone}>
+        Batal
+      </button>
+    </div>
+  );
+}
+
+interface HistoryListProps<T> {
+  entries: readonly T[];
+  keyOf: (entry: T) => string;
+  empty: { icon: LucideIcon; title: string; text: string };
+  renderRow: (entry: T) => ReactNode;
+}
+
+/** The rows of one tab; when a removal takes the focus with it, the row now in its place gets it. */
+function HistoryList<T>({ entries, keyOf, empty, renderRow }: HistoryListProps<T>) {
+  const list = useRef<HTMLUListElement>(null);
+  const focusedRow = useRef(0);
+  const shown = useRef(entries.length);
+  useEffect(() => {
+    const shrank = entries.length < shown.current;
+    shown.current = entries.length;
+    const focusLost = document.activeElement === null || document.activeElement === document.body;
+    if (!shrank || !focusLost || !list.current) return;
+    const rows = list.current.children;
+    (rows[Math.min(focusedRow.current, rows.length - 1)] as HTMLElement | undefined)?.focus();
+  }, [entries.length]);
+
+  if (entries.length === 0) {
+    return (
+      <EmptyState icon={empty.icon} title={empty.title} className="mt-24">
+        {empty.text}
+      </EmptyState>
+    );
+  }
+  return (
+    <ul
+      ref={list}
+      className="history-list"
+      onFocus={(event) => {
+        const rows = [...(list.current?.children ?? [])];
+        focusedRow.current = rows.findIndex((row) => row.contains(event.target));
+      }}
+    >
+      {entries.map((entry) => (
+        <Fragment key={keyOf(entry)}>{renderRow(entry)}</Fragment>
+      ))}
+    </ul>
+  );
+}
+
+function AnimeHistory({
+  entries,
+  progress,
+}: {
+  entries: readonly HistoryEntry[];
+  progress: Record<string, ProgressEntry>;
+}) {
+  return (
+    <HistoryList
+      entries={entries}
+      keyOf={(entry) => entry.animeId}
+      empty={{
+        icon: History,
+        title: 'Belum ada riwayat anime',
+        text: 'Episode yang kamu tonton akan muncul di sini, lengkap dengan posisi terakhirnya.',
+      }}
+      renderRow={(entry) => {
+        const saved = progress[entry.episodeId];
+        return (
+          <HistoryRow
+            title={entry.animeTitle}
+            posterUrl={entry.posterUrl}
+            pageHref={pagePath(entry.animeId)}
+            line={`${entry.episodeTitle} · ${relativeTime(entry.watchedAt)}`}
+            continueHref={watchPath(entry.episodeId)}
+            continueLabel={`Lanjut ${entry.animeTitle} ${entry.episodeTitle}`}
+            continueIcon={<Play size={14} fill="currentColor" aria-hidden="true" />}
+            onRemove={() => removeHistoryEntry(entry.animeId)}
+          >
+            <div className="history-row__progress">
+              <ProgressStrip
+                current={episodeNumberOf(entry.episodeTitle) ?? null}
+                progress={saved ?? null}
+                className="history-row__strip"
+              />
+              {saved ? (
+                <span className="history-row__clock">
+                  {clockTime(saved.position)} / {clockTime(saved.duration)}
+                </span>
+              ) : null}
+            </div>
+          </HistoryRow>
+        );
+      }}
+    />
+  );
+}
+
+function MangaHistory({ entries }: { entries: readonly ReadingEntry[] }) {
+  return (
+    <HistoryList
+      entries={entries}
+      keyOf={(entry) => entry.mangaId}
+      empty={{
+        icon: BookOpen,
+        title: 'Belum ada riwayat komik',
+        text: 'Chapter yang kamu baca akan muncul di sini, lengkap dengan halaman terakhirnya.',
+      }}
+      renderRow={(entry) => (
+        <HistoryRow
+          title={entry.title}
+          posterUrl={entry.posterUrl}
+          pageHref={mangaPath(entry.mangaId)}
+          line={`${entry.chapterTitle} · ${relativeTime(entry.readAt)}`}
+          continueHref={readPath(entry.chapterId)}
+          continueLabel={`Lanjut ${entry.title} ${entry.chapterTitle}`}
+          continueIcon={<BookOpen size={14} aria-hidden="true" />}
+          onRemove={() => removeReadingEntry(entry.mangaId)}
+        >
+          {entry.page > 0 ? <p className="history-row__page">Halaman {entry.page + 1}</p> : null}
+        </HistoryRow>
+      )}
+    />
+  );
 }

@@ -114,7 +114,8 @@ describe('host requests to open a path', () => {
       answer = window.__snlOpenPath?.('/manga/one-piece');
     });
     expect(answer).toBe(true);
-    await screen.findByRole('heading', { name: 'Detail komik' });
+    // The detail page shows its placeholder while its source cannot answer here.
+    await waitFor(() => expect(document.querySelector('.manga-hero')).not.toBeNull());
     expect(here()).toBe('/manga/one-piece');
   });
 
@@ -146,7 +147,7 @@ describe('page transitions', () => {
     act(() => {
       window.__snlOpenPath?.('/manga/one-piece');
     });
-    await screen.findByRole('heading', { name: 'Detail komik' });
+    await waitFor(() => expect(document.querySelector('.manga-hero')).not.toBeNull());
     expect(container()?.className).toBe('page-container page-from-right');
 
     act(() => window.history.back());

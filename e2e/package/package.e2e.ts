@@ -1,0 +1,77 @@
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { afterAll, describe, expect, it } from 'vitest';
+import { x11Window } from '../support/app-window';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const packageDir = join(root, 'build', 'package');
+
+function builtPackage(): string {
+  const debs = readdirSync(packageDir).filter((name) => /^sinelaya_.*\.deb$/.test(name));
+  if (debs.length !== 1) throw new Error(`expected one package in ${packageDir}, found ${debs.join(', ') || 'none'}`);
+  return join(packageDir, debs[0] ?? '');
+}
+
+function filesUnder(folder: string): string[] {
+  return readdirSync(folder, { recursive: true, encoding: 'utf8' })
+    .map((name) => join(folder, name))
+    .filter((path) => statSync(path).isFile());
+}
+
+describe('the Debian package', () => {
+  const extracted = mkdtempSync(join(tmpdir(), 'snl-deb-'));
+  const home = mkdtempSync(join(tmpdir(), 'snl-deb-home-'));
+  afterAll(() => {
+    rmSync(extracted, { recursive: true, force: true });
+    rmSync(home, { recursive: true, force: true });
+  });
+
+  it('unpacks into a root that carries none of the test build settings', () => {
+    execFileSync('dpkg-deb', ['-x', builtPackage(), extracted]);
+    const files = filesUnder(extracted).map((path) => path.slice(extracted.length));
+    expect(files).toEqual(
+      expect.arrayContaining([
+        '/usr/bin/sinelaya',
+        '/usr/share/applications/com.veltra.nontaru-desktop.desktop',
+        '/usr/share/metainfo/com.veltra.nontaru-desktop.metainfo.xml',
+        '/usr/share/icons/hicolor/scalable/apps/com.veltra.nontaru-desktop.svg',
+        '/usr/share/icons/hicolor/256x256/apps/com.veltra.nontaru-desktop.png',
+      ]),
+    );
+    for (const path of filesUnder(extracted)) {
+      expect(readFileSync(path).includes('SNL_TEST_'), path).toBe(false);
+    }
+  });
+
+  it('starts the unpacked program, whose window is titled Sinelaya', async () => {
+    // Its own network namespace: the shipped program reads the real sites, which a test never reaches.
+    const app = spawn('unshare', ['--net', join(extracted, 'usr/bin/sinelaya')], {
+      env: {
+        ...process.env,
+        XDG_DATA_HOME: join(home, 'data'),
+        XDG_CACHE_HOME: join(home, 'cache'),
+        XDG_CONFIG_HOME: join(home, 'config'),
+      },
+      stdio: 'ignore',
+    });
+    try {
+      await expect.poll(() => x11WindowOrNull(), { timeout: 30_000, interval: 250 }).not.toBeNull();
+      expect(app.exitCode).toBeNull();
+    } finally {
+      const ended = new Promise((done) => app.once('exit', done));
+      app.kill('SIGTERM');
+      await ended;
+    }
+  });
+});
+
+function x11WindowOrNull(): ReturnType<typeof x11Window> | null {
+  try {
+    return x11Window('Sinelaya');
+  } catch {
+    return null;
+  }
+}
