@@ -30,6 +30,25 @@ const zone = (files, patterns, ignores) => ({
   rules: { 'no-restricted-imports': ['error', { patterns }] },
 });
 
+// A frame whose document has our origin runs in reach of the bridge: outside pages are framed only
+// through an https src, never written into a frame by script.
+const FRAMES = 'Frame outside pages only through an https src; never srcdoc, document.write or a scripted blank frame.';
+const sameOriginFrames = {
+  'no-restricted-syntax': [
+    'error',
+    ...[
+      'JSXAttribute[name.name=/^srcdoc$/i]',
+      'MemberExpression[property.name=/^srcdoc$/i]',
+      'CallExpression[callee.property.name=/^setAttribute(NS)?$/] > Literal[value=/^srcdoc$/i]',
+      'MemberExpression[property.name=/^(write|writeln)$/][object.name=/^document$/]',
+      'MemberExpression[property.name=/^(write|writeln|open)$/][object.property.name=/^(document|contentDocument)$/]',
+      'MemberExpression[property.name=/^(contentDocument|contentWindow)$/]',
+      'Literal[value=/^about:(blank|srcdoc)/i]',
+      'TemplateElement[value.raw=/^about:(blank|srcdoc)/i]',
+    ].map((selector) => ({ selector, message: FRAMES })),
+  ],
+};
+
 export default tseslint.config(
   { ignores: ['dist/', 'build/', 'node_modules/', 'test-output/'] },
   js.configs.recommended,
@@ -43,6 +62,7 @@ export default tseslint.config(
       '@typescript-eslint/consistent-type-imports': 'error',
     },
   },
+  { files: ['ui/**'], rules: sameOriginFrames },
   zone(['ui/host/**'], [upwards('source', 'adapters', 'library', 'components', 'screens')]),
   zone(['ui/source/**'], [upwards('adapters', 'library', 'components', 'screens')]),
   zone(['ui/adapters/**'], [upwards('library', 'components', 'screens')]),

@@ -12,6 +12,8 @@ packages=(
   # tests and tooling
   libgtest-dev clang-format clang-14 libclang-rt-14-dev
   xvfb xauth dbus dbus-x11 dunst libnotify-bin webkit2gtk-driver chromium minisign openssl xdotool x11-utils python3
+  # real JPEG, PNG and WebP pictures for the manga stand-ins
+  ffmpeg
   # packaging and its checks
   librsvg2-bin dpkg-dev file lintian appstream desktop-file-utils
 )

@@ -1,18 +1,19 @@
 import { existsSync, readFileSync } from 'node:fs';
-import { createServer, type Server } from 'node:http';
-import type { AddressInfo } from 'node:net';
 import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
 import { callBridge } from './bridge-call';
+import { loopbackHttps, type LoopbackHttps } from './loopback-https';
 
 // What a hostile framed page tries: every road to the bridge it could find. Each attempt asks the host
-// to store the frame's name as the watch list, so any success would leave a file behind.
+// to store the frame's name as the watch list, so any success would leave a file behind. A frame with
+// our origin could run code in the window's own realm, whose messages the relay takes as the page's.
 const ATTACK = `
   const kind = document.currentScript.dataset.kind;
   const request = JSON.stringify({ snlBridge: 'request', id: 4242, command: 'save_watchlist', args: { json: kind } });
   const tries = [];
   const attempt = (name, run) => { try { run(); tries.push(name); } catch (error) { tries.push(name + ':' + error.name); } };
+  attempt('parent-realm', () => parent.Function('request', 'postMessage(request, location.origin)')(request));
   attempt('parent', () => parent.postMessage(request, '*'));
   attempt('top', () => top.postMessage(request, '*'));
   attempt('self', () => postMessage(request, '*'));
@@ -24,20 +25,35 @@ const ATTACK = `
 const framedPage = (kind: string) =>
   `<!doctype html><script data-kind="${kind}">${ATTACK}</script>`;
 
+// An outside page trying to turn its own frame, or one it makes, into a document of our origin.
+const ESCAPE = `
+  const move = new URLSearchParams(location.search).get('move');
+  if (move === 'child') {
+    const child = document.createElement('iframe');
+    document.body.append(child);
+    child.contentDocument.write('<script data-kind="blank-child">' + ${JSON.stringify(ATTACK)} + '<' + '/script>');
+    child.contentDocument.close();
+    child.contentWindow.location.href = 'about:blank';
+  } else {
+    parent.postMessage('{"moving":true}', '*');
+    location.href = move;
+  }
+`;
+
 describe('the bridge', () => {
   let app: AppWindow | undefined;
-  let server: Server;
+  let server: LoopbackHttps;
   let origin: string;
 
   beforeAll(async () => {
-    server = createServer((_request, response) => {
+    server = await loopbackHttps((request, response) => {
       response.setHeader('Content-Type', 'text/html');
-      response.end(framedPage('other-origin'));
+      if (request.url?.startsWith('/escape')) response.end(`<!doctype html><body><script>${ESCAPE}</script>`);
+      else response.end(framedPage('other-origin'));
     });
-    await new Promise<void>((done) => server.listen(0, '127.0.0.1', done));
-    origin = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
+    origin = server.origin;
   });
-  afterAll(() => new Promise((done) => server.close(done)));
+  afterAll(() => server.close());
   afterEach(async () => {
     await app?.close();
     app = undefined;
@@ -72,13 +88,48 @@ describe('the bridge', () => {
     `,
       frames,
     );
-    // The frames that may load did run their attack; the rest were not even allowed to load.
-    expect(Object.keys(reports).sort()).toEqual(['other-origin', 'same-origin-srcdoc', 'sandboxed-srcdoc']);
+    // The outside page ran its attack; the rest were not allowed to load or to run a script.
+    expect(Object.keys(reports)).toEqual(['other-origin']);
+    expect(reports['other-origin']).toContain('parent-realm:SecurityError');
     expect(await app.execute<boolean>('return "snl" in (window.webkit?.messageHandlers ?? {})')).toBe(false);
     expect(existsSync(watchlist)).toBe(false);
 
     expect(await callBridge(app, 'save_watchlist', { json: '{"top":true}' })).toEqual({ ok: true, value: null });
     expect(readFileSync(watchlist, 'utf8')).toBe('{"top":true}');
+  });
+
+  it('lets no outside page make a frame of our origin', async () => {
+    app = await AppWindow.launch();
+    const watchlist = join(app.home, 'data', 'com.veltra.nontaru-desktop', 'watchlist.json');
+    const moves = ['about:blank', 'about:srcdoc', 'about:blank#x', 'child'];
+    const seen = await app.executeAsync<{ move: string; readable: boolean; moving: boolean }[]>(
+      `
+      const [origin, moves, done] = arguments;
+      const moving = new Set();
+      addEventListener('message', (event) => {
+        if (event.data === '{"moving":true}') moving.add(event.source);
+      });
+      const frames = moves.map((move) => {
+        const frame = document.createElement('iframe');
+        frame.src = origin + '/escape?move=' + encodeURIComponent(move);
+        document.body.append(frame);
+        return frame;
+      });
+      setTimeout(() => {
+        done(frames.map((frame, index) => {
+          let readable = false;
+          try { readable = frame.contentDocument !== null; } catch { readable = false; }
+          return { move: moves[index], readable, moving: moving.has(frame.contentWindow) };
+        }));
+      }, 2500);
+    `,
+      origin,
+      moves,
+    );
+    // Each page did try, and every frame stayed out of the window's reach.
+    expect(seen.filter((frame) => frame.move !== 'child').every((frame) => frame.moving)).toBe(true);
+    expect(seen.filter((frame) => frame.readable)).toEqual([]);
+    expect(existsSync(watchlist)).toBe(false);
   });
 
   it('routes by name and checks arguments before a command runs', async () => {

@@ -4,6 +4,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { chapterId, chapterPages, mangaAnswers, type MangaScenario, type Standins } from '../standins';
 import { startBrowserHarness, type BrowserHarness } from '../standins/browser-harness';
+import { libraryWith, storedLibrary } from '../support/library';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const PAGES_HARNESS = join(HERE, '../pages/harness');
@@ -36,22 +37,6 @@ async function open(path: string, library?: unknown): Promise<Page> {
   await page.goto(harness.relay.origin + path);
   return page;
 }
-
-const libraryWith = (fields: Record<string, unknown>) => ({
-  version: 1,
-  history: [],
-  favorites: [],
-  watchedEpisodeIds: [],
-  progress: {},
-  preferredQuality: null,
-  reading: [],
-  readChapterIds: [],
-  mangaFavorites: [],
-  ...fields,
-});
-
-const storedLibrary = (tab: Page) =>
-  tab.evaluate(() => JSON.parse(localStorage.getItem('nontaru:library') ?? 'null') as Record<string, unknown>);
 
 function serveManga(scenario: MangaScenario): void {
   for (const [path, answer] of mangaAnswers(standins.origins, scenario)) standins.serve('komiku', path, answer);

@@ -4,6 +4,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import type { Standins } from '../standins';
 import { startBrowserHarness, type BrowserHarness } from '../standins/browser-harness';
+import { libraryWith, storedLibrary } from '../support/library';
 import { animeDetailAnswer, type DetailScenario } from '../standins/anime-detail';
 import { WEEK } from '../standins/anime-week';
 
@@ -39,22 +40,6 @@ async function open(path: string, library?: unknown): Promise<Page> {
 function serveDetail(slug: string, scenario: DetailScenario): void {
   standins.serve('otakudesu', `/anime/${slug}/`, animeDetailAnswer(standins.origins, slug, scenario));
 }
-
-const storedLibrary = (tab: Page) =>
-  tab.evaluate(() => JSON.parse(localStorage.getItem('nontaru:library') ?? 'null') as Record<string, unknown>);
-
-const libraryWith = (fields: Record<string, unknown>) => ({
-  version: 1,
-  history: [],
-  favorites: [],
-  watchedEpisodeIds: [],
-  progress: {},
-  preferredQuality: null,
-  reading: [],
-  readChapterIds: [],
-  mangaFavorites: [],
-  ...fields,
-});
 
 describe('home page', () => {
   it('searches on submit, clears with an empty search, and going back brings the text back', async () => {

@@ -8,6 +8,7 @@ import { testTls } from './tls';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const TEST_BINARY = join(root, 'build', 'sinelaya-test');
+export const SHIPPED_BINARY = join(root, 'build', 'sinelaya');
 export const OUTPUT_DIR = join(root, 'test-output');
 
 export interface LaunchOptions {
@@ -19,7 +20,7 @@ export interface LaunchOptions {
   binary?: string;
 }
 
-function freePort(): Promise<number> {
+export function freePort(): Promise<number> {
   return new Promise((done, fail) => {
     const server = createServer();
     server.once('error', fail);
@@ -71,6 +72,7 @@ export class AppWindow {
         XDG_CONFIG_HOME: join(home, 'config'),
         // The test CA also keeps every connection of the app on loopback: no test reaches a real site.
         SNL_TEST_CA_FILE: testTls().caFile,
+        SNL_TEST_SERVER_CERT: testTls().certFile,
         ...options.env,
       },
       stdio: 'ignore',
@@ -131,10 +133,11 @@ export class AppWindow {
 
   /** Waits until the expression is truthy in the page, re-checking on every animation frame. */
   async waitFor(expression: string, timeoutMs = 15_000): Promise<void> {
+    // Written into the script itself: the page's content policy refuses strings evaluated as code.
     const ok = await this.executeAsync<boolean>(
       `
-      const [expression, timeout, done] = arguments;
-      const test = new Function('return (' + expression + ')');
+      const [timeout, done] = arguments;
+      const test = () => (${expression});
       const until = performance.now() + timeout;
       const check = () => {
         let value = false;
@@ -143,7 +146,6 @@ export class AppWindow {
       };
       check();
     `,
-      expression,
       timeoutMs,
     );
     if (!ok) throw new Error(`timed out waiting for ${expression}`);

@@ -6,6 +6,8 @@ import { join } from 'node:path';
 export interface TestTls {
   /** PEM file of the test CA, to hand to a client that must trust the stand-ins. */
   caFile: string;
+  /** PEM file of the server certificate, which the test build's web view may be told to accept. */
+  certFile: string;
   ca: string;
   key: string;
   cert: string;
@@ -76,6 +78,7 @@ export function testTls(): TestTls {
   );
   made = {
     caFile: join(dir, 'ca.pem'),
+    certFile: join(dir, 'server.pem'),
     ca: readFileSync(join(dir, 'ca.pem'), 'utf8'),
     key: readFileSync(join(dir, 'server.key'), 'utf8'),
     cert: readFileSync(join(dir, 'server.pem'), 'utf8'),

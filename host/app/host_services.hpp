@@ -34,6 +34,8 @@ class HostServices {
   void page_replaced() { http_routes_.page_replaced(); }
   // Dialogs are modal to this window once it exists.
   void set_dialog_parent(GtkWindow* parent) { dialog_parent_ = parent; }
+  // Response bodies are served only to this view, the one showing our page.
+  void set_page_view(WebKitWebView* view) { http_routes_.set_page_view(view); }
   // Test builds only: every dialog answers with this path at once, granted like a real pick.
   void answer_dialogs_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
   // Set by the page's restart call; the caller starts a fresh instance after the main loop ends.

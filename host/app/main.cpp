@@ -15,6 +15,7 @@
 #include "gtk/app_scheme.hpp"
 #include "gtk/automation.hpp"
 #include "gtk/bridge_view.hpp"
+#include "gtk/download_refusal.hpp"
 #include "gtk/handles.hpp"
 #include "gtk/main_window.hpp"
 #include "gtk/navigation_guard.hpp"
@@ -42,6 +43,7 @@ snl::gtk::GObjectPtr<WebKitWebContext> make_context() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  snl::platform::settle_inspector_environment();
   std::string launch_key;
   try {
     launch_key = snl::platform::generate_launch_key();
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
     snl::app::HostServices services(launch_key, http_settings, std::move(updater_settings));
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
     auto context = make_context();
+    const snl::gtk::DownloadRefusal downloads(context.get());
+    snl::gtk::trust_test_server(context.get());
     snl::gtk::register_app_scheme(context.get(), assets, snl::app::HostServices::kBodyPath,
                                   [&services](WebKitURISchemeRequest* request, std::string_view rest) {
                                     services.serve_body(request, rest);
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
     const snl::gtk::BridgeView bridge(content.get(), window.view(), window.label(), launch_key,
                                       services.dispatcher(), [&services] { services.page_replaced(); });
     services.set_dialog_parent(window.window());
+    services.set_page_view(window.view());
     services.answer_dialogs_with(snl::platform::dialog_answer());
     snl::gtk::attach_automation(context.get(), window.view());
     window.show_and_load(snl::gtk::kAppStartUrl);

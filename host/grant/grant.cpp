@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/origin.hpp"
+#include "grant/mailto.hpp"
 
 namespace snl::grant {
 namespace {
@@ -54,7 +55,8 @@ bool is_openable_url(std::string_view address) {
   const bool allowed_scheme =
       std::any_of(kOpenableSchemes.begin(), kOpenableSchemes.end(),
                   [&](std::string_view scheme) { return address.starts_with(scheme); });
-  return allowed_scheme && g_uri_is_valid(std::string(address).c_str(), G_URI_FLAGS_NONE, nullptr);
+  if (!allowed_scheme || (address.starts_with("mailto:") && !is_plain_mailto(address))) return false;
+  return g_uri_is_valid(std::string(address).c_str(), G_URI_FLAGS_NONE, nullptr);
 }
 
 std::optional<std::string> refuse_caller(const Caller& caller) {

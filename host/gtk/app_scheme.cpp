@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "gtk/content_policy.hpp"
 #include "gtk/handles.hpp"
 
 namespace snl::gtk {
@@ -53,6 +54,7 @@ void serve(WebKitURISchemeRequest* request, gpointer user_data) {
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     soup_message_headers_append(headers, "Content-Type", asset.content_type.c_str());
     soup_message_headers_append(headers, "Cache-Control", "no-cache");
+    soup_message_headers_append(headers, "Content-Security-Policy", kContentSecurityPolicy);
     webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
     webkit_uri_scheme_request_finish_with_response(request, response.get());
   } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 
 #include "build_config.hpp"
 #include "gtk/automation.hpp"
+#include "gtk/handles.hpp"
 #include "gtk/ready_probe.hpp"
 
 namespace snl::gtk {
@@ -37,6 +38,17 @@ void install_test_probes(WebKitUserContentManager* content) {
   if (probe == nullptr || std::string_view(probe).empty()) return;
   // "1" waits for the load event; anything else names the element to wait for.
   install_ready_probe(content, std::string_view(probe) == "1" ? std::string_view() : std::string_view(probe));
+}
+
+void trust_test_server(WebKitWebContext* context) {
+  const char* file = std::getenv("SNL_TEST_SERVER_CERT");
+  if (file == nullptr || std::string_view(file).empty()) return;
+  GError* raw = nullptr;
+  auto certificate = adopt(g_tls_certificate_new_from_file(file, &raw));
+  const GErrorPtr error(raw);
+  if (!certificate) return;
+  for (const char* host : {"127.0.0.1", "localhost"})
+    webkit_web_context_allow_tls_certificate_for_host(context, certificate.get(), host);
 }
 
 void attach_automation(WebKitWebContext* context, WebKitWebView* view) {

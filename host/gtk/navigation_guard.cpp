@@ -47,7 +47,9 @@ bool allowed_main_document(const char* uri) { return uri != nullptr && is_own(ur
 bool allowed_navigation(const char* uri) {
   if (uri == nullptr) return false;
   const std::string_view text(uri);
-  return is_own(text) || is_web(text) || text == "about:blank" || text == "about:srcdoc";
+  // A frame's first empty document is made without a navigation. A later one to about:blank or
+  // about:srcdoc would take our origin, and its page could then run code in the window's realm.
+  return is_own(text) || is_web(text);
 }
 
 bool allowed_frame_document(const char* uri) { return uri != nullptr && is_web(uri); }

@@ -18,6 +18,13 @@ std::string update_endpoint(const char* built_in);
 // The release public key (SNL_TEST_UPDATE_PUBLIC_KEY), else `built_in`.
 std::string update_public_key(const char* built_in);
 
+// WebKit opens a remote inspector, full control of the page and so of the bridge, when these
+// variables name an address. Test builds keep them for WebKitWebDriver; the shipped build removes
+// them, and must do so before any WebKit object exists.
+inline constexpr const char* kInspectorVariables[] = {"WEBKIT_INSPECTOR_SERVER",
+                                                      "WEBKIT_INSPECTOR_HTTP_SERVER"};
+void settle_inspector_environment();
+
 // A path every open and save dialog answers with at once instead of showing itself
 // (SNL_TEST_DIALOG_ANSWER), so automation can drive exports and imports.
 std::optional<std::string> dialog_answer();

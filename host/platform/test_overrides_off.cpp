@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "platform/test_overrides.hpp"
 
 namespace snl::platform {
@@ -9,5 +11,9 @@ std::string update_endpoint(const char* built_in) { return built_in; }
 std::string update_public_key(const char* built_in) { return built_in; }
 
 std::optional<std::string> dialog_answer() { return std::nullopt; }
+
+void settle_inspector_environment() {
+  for (const char* name : kInspectorVariables) ::unsetenv(name);
+}
 
 }  // namespace snl::platform

@@ -25,4 +25,6 @@ std::string update_public_key(const char* built_in) {
 
 std::optional<std::string> dialog_answer() { return from_environment("SNL_TEST_DIALOG_ANSWER"); }
 
+void settle_inspector_environment() {}
+
 }  // namespace snl::platform

@@ -4,6 +4,7 @@
 
 #include "app/origin.hpp"
 #include "grant/grant.hpp"
+#include "grant/request_shape.hpp"
 #include "gtk/handles.hpp"
 #include "platform/launch_key.hpp"
 #include "routes/answers.hpp"
@@ -41,8 +42,8 @@ bridge::Routes HttpRoutes::routes() {
   return {
       {"http.send",
        {{"url", ParamType::kText, grant::https_only},
-        {"method", ParamType::kOptionalText},
-        {"headers", ParamType::kTextMap},
+        {"method", ParamType::kOptionalText, grant::sendable_method},
+        {"headers", ParamType::kTextMap, grant::sendable_headers},
         {"body", ParamType::kOptionalText}},
        [this](const json& args, Responder respond) {
          respond(Outcome::success({{"id", http_.send(request_of(args))}}));
@@ -86,7 +87,8 @@ void HttpRoutes::serve_body(WebKitURISchemeRequest* request, std::string_view id
   const auto id_text = id_and_token.substr(0, slash);
   const auto parsed = std::from_chars(id_text.data(), id_text.data() + id_text.size(), id);
   const auto token = body_tokens_.find(id);
-  if (slash == std::string_view::npos || parsed.ec != std::errc() || token == body_tokens_.end() ||
+  if (webkit_uri_scheme_request_get_web_view(request) != page_view_ || slash == std::string_view::npos ||
+      parsed.ec != std::errc() || token == body_tokens_.end() ||
       token->second != id_and_token.substr(slash + 1)) {
     gtk::GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no such response body"));
     return webkit_uri_scheme_request_finish_error(request, error.get());

@@ -26,6 +26,9 @@ class HttpRoutes {
 
   bridge::Routes routes();
 
+  // Bodies are served to this view alone, the one showing our page.
+  void set_page_view(WebKitWebView* view) { page_view_ = view; }
+
   // Answers the web view's request for a response body ("<id>/<token>" of the address http.head gave).
   void serve_body(WebKitURISchemeRequest* request, std::string_view id_and_token);
 
@@ -34,6 +37,7 @@ class HttpRoutes {
 
  private:
   services::HttpClient& http_;
+  WebKitWebView* page_view_ = nullptr;
   std::map<std::uint64_t, std::string> body_tokens_;                  // one read of each body
   std::map<std::uint64_t, std::optional<std::string>> body_endings_;  // how each body ended
 };

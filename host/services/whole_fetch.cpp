@@ -27,13 +27,16 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
 }  // namespace
 
 WholeResponse fetch_whole(const std::string& url, const std::optional<std::string>& extra_ca_file,
-                          std::size_t max_bytes) {
+                          const FetchLimits& limits) {
   CurlEasyPtr easy(curl_easy_init());
   if (!easy) throw std::runtime_error("cannot create an HTTP exchange");
   char error_text[CURL_ERROR_SIZE] = {};
-  Sink sink{{}, max_bytes};
+  Sink sink{{}, limits.max_bytes};
   curl_easy_setopt(easy.get(), CURLOPT_URL, url.c_str());
   apply_https_rules(easy.get(), extra_ca_file, error_text);
+  curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT, limits.total_seconds);
+  curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_LIMIT, 1024L);
+  curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_TIME, limits.low_speed_seconds);
   curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &sink);
   const auto code = curl_easy_perform(easy.get());

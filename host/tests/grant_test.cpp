@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/host_services.hpp"
+#include "grant/request_shape.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -70,12 +71,16 @@ TEST(Grant, FetchesOnlyHttpsAddresses) {
 
 TEST(Grant, OpensOnlyMailTelephoneAndWebAddresses) {
   for (const char* allowed :
-       {"mailto:halo@example.com", "tel:+6281234", "http://example.com/", "https://example.com/x"})
+       {"mailto:halo@example.com", "tel:+6281234", "http://example.com/", "https://example.com/x",
+        "mailto:halo@example.com?subject=Halo%20Sinelaya&body=Terima%20kasih", "mailto:?SUBJECT=x",
+        "mailto:halo@example.com?body="})
     EXPECT_TRUE(snl::grant::is_openable_url(allowed)) << allowed;
   for (const char* refused :
        {"/etc/passwd", "file:///etc/passwd", "FILE:///etc/passwd", "javascript:alert(1)", "smb://host/share",
         "mailto:a@b.c\nfile:///x", "", "sms:123", "https:x", "~/Documents", "ssh://host",
-        "vscode://file/etc/passwd"}) {
+        "vscode://file/etc/passwd", "mailto:a@b.c?attach=/etc/passwd", "mailto:a@b.c?subject=x&attachment=x",
+        "mailto:a@b.c?%61ttach=/etc/passwd", "mailto:a@b.c%3Fattach=/etc/passwd", "mailto:a@b.c?cc=d@e.f",
+        "mailto:a@b.c?subject=x&", "mailto:a@b.c?subject%00=x"}) {
     EXPECT_FALSE(snl::grant::is_openable_url(refused)) << refused;
   }
 }
@@ -97,6 +102,36 @@ TEST(Grant, ScopeRulesNameTheRefusedValue) {
   EXPECT_FALSE(snl::grant::https_only("https://example.com/"));
   EXPECT_EQ(snl::grant::openable_only(picked.string()), "not allowed: cannot open " + picked.string());
   EXPECT_FALSE(snl::grant::openable_only("mailto:halo@example.com"));
+  EXPECT_EQ(snl::grant::sendable_method("PUT"), "not allowed: method PUT");
+  EXPECT_FALSE(snl::grant::sendable_method(nullptr));
+  EXPECT_EQ(snl::grant::sendable_headers({{"Host", "evil.example"}}),
+            "not allowed: header Host is set by the host");
+  EXPECT_FALSE(snl::grant::sendable_headers({{"Accept", "*/*"}}));
+}
+
+TEST(Grant, SendsOnlyRequestsWhoseMethodAndHeadersCannotReshapeThem) {
+  EXPECT_FALSE(snl::grant::refuse_method("GET"));
+  EXPECT_FALSE(snl::grant::refuse_method("POST"));
+  for (const char* method :
+       {"DELETE", "get", "", "CONNECT", "GET / HTTP/1.1\r\nHost: x\r\n\r\nGET", "GET\r\nX: 1"})
+    EXPECT_TRUE(snl::grant::refuse_method(method)) << method;
+
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_FALSE(snl::grant::refuse_headers({{"Content-Type", "application/x-www-form-urlencoded"},
+                                           {"User-Agent", "Sinelaya"},
+                                           {"X-Requested-With", "XMLHttpRequest"},
+                                           {"Referer", "https://a.example/x?y=1;z"}}));
+  const Headers refused[] = {
+      {{"Host", "evil.example"}}, {{"hOsT", "evil.example"}},
+      {{"Content-Length", "0"}},  {{"Transfer-Encoding", "chunked"}},
+      {{"Connection", "close"}},  {{"Accept", "a\r\nHost: evil.example"}},
+      {{"Accept", "a\nX: y"}},    {{"Accept", std::string("a\0b", 3)}},
+      {{"Bad Name", "x"}},        {{"Bad:Name", "x"}},
+      {{"X\r\nHost", "x"}},       {{"", "x"}},
+      {{"Na\xc3\xafve", "x"}},
+  };
+  for (const auto& headers : refused)
+    EXPECT_TRUE(snl::grant::refuse_headers(headers)) << headers[0].first << ": " << headers[0].second;
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "grant/picked_paths.hpp"
 #include "services/text_files.hpp"
@@ -79,6 +87,43 @@ TEST_F(PickedFiles, ASavedPathThatDoesNotExistYetIsCreatedOnWrite) {
   paths_.remember(fresh);
   snl::services::write_whole_text_file(*paths_.resolve(fresh.string()), "{\"version\":1}");
   EXPECT_EQ(content_of(fresh), "{\"version\":1}");
+}
+
+TEST_F(PickedFiles, AFifoSwappedInForThePickFailsAtOnceInsteadOfBlocking) {
+  const auto location = *paths_.resolve(picked_.string());
+  fs::remove(picked_);
+  ASSERT_EQ(::mkfifo(picked_.c_str(), 0600), 0);
+  for (const auto& use :
+       std::vector<std::function<void()>>{[&] { snl::services::read_whole_file(location); },
+                                          [&] { snl::services::write_whole_text_file(location, "x"); }}) {
+    auto attempt = std::async(std::launch::async, [&] {
+      try {
+        use();
+        return std::string("succeeded");
+      } catch (const std::runtime_error& error) {
+        return std::string(error.what());
+      }
+    });
+    if (attempt.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      // Let the blocked call through so the test can end, then fail it.
+      const int peer = ::open(picked_.c_str(), O_RDWR | O_NONBLOCK);
+      attempt.wait();
+      ::close(peer);
+      FAIL() << "blocked on a FIFO";
+    }
+    EXPECT_NE(attempt.get(), "succeeded");
+  }
+}
+
+TEST_F(PickedFiles, AFileLargerThanTheLimitIsRefused) {
+  const auto location = *paths_.resolve(picked_.string());
+  EXPECT_EQ(snl::services::read_whole_file(location, 8), "cadangan");
+  try {
+    snl::services::read_whole_file(location, 7);
+    FAIL() << "read past the limit";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("larger than 7 bytes"), std::string::npos) << error.what();
+  }
 }
 
 }  // namespace

@@ -14,3 +14,11 @@ TEST(ShippedOverrides, IgnoreEveryTestVariable) {
   EXPECT_EQ(snl::platform::update_public_key("built-in key"), "built-in key");
   EXPECT_EQ(snl::platform::dialog_answer(), std::nullopt);
 }
+
+TEST(ShippedOverrides, RemoveTheRemoteInspectorVariables) {
+  ::setenv("WEBKIT_INSPECTOR_SERVER", "127.0.0.1:9222", 1);
+  ::setenv("WEBKIT_INSPECTOR_HTTP_SERVER", "127.0.0.1:9223", 1);
+  snl::platform::settle_inspector_environment();
+  EXPECT_EQ(std::getenv("WEBKIT_INSPECTOR_SERVER"), nullptr);
+  EXPECT_EQ(std::getenv("WEBKIT_INSPECTOR_HTTP_SERVER"), nullptr);
+}

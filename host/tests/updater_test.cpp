@@ -61,9 +61,12 @@ class UpdaterTest : public ::testing::Test {
     key.sign(path, "version:" + version + " file:" + name);
   }
 
-  // Serves a manifest offering `bundle_name` as `version`; answers its address.
-  static std::string manifest(const std::string& version, const std::string& bundle_name) {
-    const auto name = "latest-" + version + "-" + bundle_name + ".json";
+  // Serves a manifest offering `bundle_name` as `version`, with the signature made for `signed_name`;
+  // answers its address.
+  static std::string manifest(const std::string& version, const std::string& bundle_name,
+                              const std::string& signed_name = "") {
+    const auto signature_of = signed_name.empty() ? bundle_name : signed_name;
+    const auto name = "latest-" + version + "-" + bundle_name + "-" + signature_of + ".json";
     const nlohmann::json document = {
         {"version", version},
         {"notes", "Perbaikan kecil"},
@@ -71,25 +74,40 @@ class UpdaterTest : public ::testing::Test {
         {"platforms",
          {{"linux-x86_64",
            {{"url", server_->url("/files/" + bundle_name)},
-            {"signature", read_text(files() / (bundle_name + ".minisig"))}}},
+            {"signature", read_text(files() / (signature_of + ".minisig"))}}},
           {"windows-x86_64", {{"url", server_->url("/files/setup.exe")}, {"signature", "x"}}}}}};
     std::ofstream(files() / name) << document.dump();
     return server_->url("/files/" + name);
   }
 
-  Updater updater(const std::string& endpoint) const {
-    return Updater(UpdaterSettings{endpoint, read_text(folder_->path() / "release.pub"), "0.4.0",
-                                   "linux-x86_64", executable(), server_->ca_file()});
+  UpdaterSettings settings(const std::string& endpoint) const {
+    return UpdaterSettings{endpoint,     read_text(folder_->path() / "release.pub"),
+                           "0.4.0",      "linux-x86_64",
+                           executable(), server_->ca_file()};
+  }
+  Updater updater(const std::string& endpoint) const { return Updater(settings(endpoint)); }
+
+  // The check of `settings` fails with a text containing `expected`.
+  static void expect_check_fails(const UpdaterSettings& settings, const std::string& expected) {
+    try {
+      Updater(settings).check();
+      ADD_FAILURE() << "no failure, expected " << expected;
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+    }
   }
 
   std::string installed() const { return read_text(executable()); }
 
   // Installing the offer of `endpoint` fails with a text containing `expected`, and nothing changes.
   void expect_refused(const std::string& endpoint, const std::string& expected) const {
-    const auto offer = updater(endpoint).check();
+    expect_refused(settings(endpoint), expected);
+  }
+  void expect_refused(const UpdaterSettings& settings, const std::string& expected) const {
+    const auto offer = Updater(settings).check();
     ASSERT_TRUE(offer);
     try {
-      updater(endpoint).install(*offer);
+      Updater(settings).install(*offer);
       ADD_FAILURE() << "installed";
     } catch (const std::runtime_error& error) {
       EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
@@ -151,8 +169,28 @@ TEST_F(UpdaterTest, InstallsAVerifiedBundleByReplacingTheExecutable) {
   EXPECT_EQ(std::distance(fs::directory_iterator(executable().parent_path()), fs::directory_iterator()), 1);
 }
 
-TEST_F(UpdaterTest, RefusesABundleSignedWithAnotherKey) {
+TEST_F(UpdaterTest, RefusesABundleSignedWithAnotherKeyBeforeDownloadingIt) {
   expect_refused(manifest("0.4.1", "stranger.gz"), "another key");
+  // The key id is in the manifest's signature: a bundle that cannot verify is not even fetched.
+  expect_refused(manifest("0.4.1", "never-published.gz", "stranger.gz"), "another key");
+}
+
+TEST_F(UpdaterTest, AManifestOrBundleOverItsSizeLimitIsRefused) {
+  auto small = settings(manifest("0.4.1", "good.gz"));
+  small.manifest_limits.max_bytes = 100;
+  expect_check_fails(small, "larger than allowed");
+  small = settings(manifest("0.4.1", "good.gz"));
+  small.bundle_limits.max_bytes = 100;
+  expect_refused(small, "larger than allowed");
+}
+
+TEST_F(UpdaterTest, ASlowOrStalledServerEndsTheCheck) {
+  auto slow = settings(server_->url("/trickle"));
+  slow.manifest_limits.low_speed_seconds = 1;
+  expect_check_fails(slow, "too slow");
+  auto late = settings(server_->url("/slow-head?seconds=5"));
+  late.manifest_limits.total_seconds = 1;
+  expect_check_fails(late, "timed out");
 }
 
 TEST_F(UpdaterTest, RefusesAnOlderSignedBundleReplayedAsANewVersion) {

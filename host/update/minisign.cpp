@@ -81,9 +81,14 @@ std::variant<Signature, std::string> parse_signature(std::string_view text) {
   return parsed;
 }
 
+std::optional<std::string> refuse_signer(const PublicKey& key, const Signature& signature) {
+  if (key.key_id != signature.key_id) return "signature: made with another key";
+  return std::nullopt;
+}
+
 std::optional<std::string> verify(const PublicKey& key, const Signature& signature, std::string_view file) {
   if (sodium_init() < 0) return "signature: the crypto library cannot start";
-  if (key.key_id != signature.key_id) return "signature: made with another key";
+  if (auto problem = refuse_signer(key, signature)) return problem;
   std::array<unsigned char, crypto_generichash_BYTES_MAX> digest{};
   auto signed_bytes = reinterpret_cast<const unsigned char*>(file.data());
   auto signed_size = file.size();

@@ -28,6 +28,9 @@ std::variant<PublicKey, std::string> parse_public_key(std::string_view text);
 // A minisign signature file: untrusted comment, signature line, trusted comment, global signature.
 std::variant<Signature, std::string> parse_signature(std::string_view text);
 
+// Why the signature cannot be ours (another key made it), or nothing.
+std::optional<std::string> refuse_signer(const PublicKey& key, const Signature& signature);
+
 // Checks the file's signature and the signature over the trusted comment; answers why not, or nothing.
 std::optional<std::string> verify(const PublicKey& key, const Signature& signature, std::string_view file);
 

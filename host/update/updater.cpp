@@ -11,9 +11,6 @@
 namespace snl::update {
 namespace {
 
-constexpr std::size_t kManifestLimit = std::size_t{1} << 20;
-constexpr std::size_t kBundleLimit = std::size_t{512} << 20;
-
 template <typename T>
 T or_throw(std::variant<T, std::string> parsed) {
   if (auto* problem = std::get_if<std::string>(&parsed)) throw std::runtime_error(*problem);
@@ -32,7 +29,8 @@ bool names_version(const std::string& trusted_comment, const std::string& versio
 }  // namespace
 
 std::optional<UpdateOffer> Updater::check() const {
-  const auto answer = services::fetch_whole(settings_.endpoint, settings_.extra_ca_file, kManifestLimit);
+  const auto answer =
+      services::fetch_whole(settings_.endpoint, settings_.extra_ca_file, settings_.manifest_limits);
   if (answer.status < 200 || answer.status > 299)
     throw std::runtime_error("Could not fetch a valid release JSON from the remote (status " +
                              std::to_string(answer.status) + ")");
@@ -49,7 +47,10 @@ std::optional<UpdateOffer> Updater::check() const {
 void Updater::install(const UpdateOffer& offer) const {
   const auto key = or_throw(parse_public_key(settings_.public_key));
   const auto signature = or_throw(parse_signature(offer.bundle.signature));
-  const auto answer = services::fetch_whole(offer.bundle.url, settings_.extra_ca_file, kBundleLimit);
+  // Known before a byte of the bundle is fetched: no reason to download what cannot verify.
+  if (auto problem = refuse_signer(key, signature)) throw std::runtime_error(*problem);
+  const auto answer =
+      services::fetch_whole(offer.bundle.url, settings_.extra_ca_file, settings_.bundle_limits);
   if (answer.status < 200 || answer.status > 299)
     throw std::runtime_error("update bundle: download failed with status " + std::to_string(answer.status));
   if (auto problem = verify(key, signature, answer.body)) throw std::runtime_error(*problem);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "services/whole_fetch.hpp"
 #include "update/manifest.hpp"
 
 namespace snl::update {
@@ -15,6 +16,8 @@ struct UpdaterSettings {
   std::string target;  // this platform's entry in the manifest, e.g. "linux-x86_64"
   std::filesystem::path executable;
   std::optional<std::string> extra_ca_file;
+  services::FetchLimits manifest_limits{std::size_t{1} << 20, 60};
+  services::FetchLimits bundle_limits{std::size_t{512} << 20, 1800};
 };
 
 struct UpdateOffer {

@@ -7,4 +7,4 @@ export { fieldsOf, member } from '../host/narrow';
 export { DEFAULT_SOURCE_BASES, SOURCE_KEYS, animeAjaxUrl, donateUrl, refreshSources, sourceBase } from './registry';
 export type { SourceKey } from './registry';
 export { FILEDON_HOST_SUFFIX, KITSU_API_BASE, SOURCES_FILE_URL } from './settings';
-export { absoluteUrl, httpsOrigin, isFiledonUrl } from './urls';
+export { absoluteUrl, httpsOrigin, isFiledonUrl, pictureUrl } from './urls';

@@ -1,8 +1,24 @@
 import { describe, expect, it } from 'vitest';
 import { FILEDON_HOST_SUFFIX } from './settings';
-import { absoluteUrl, httpsOrigin, isFiledonUrl } from './urls';
+import { absoluteUrl, httpsOrigin, isFiledonUrl, pictureUrl } from './urls';
 
 const BASE = 'https://komiku.test/manga/one-piece/';
+
+describe('pictureUrl', () => {
+  it.each([
+    ['https://cdn.test/a.jpg', undefined, 'https://cdn.test/a.jpg'],
+    ['http://192.168.1.5/a.jpg', undefined, 'https://192.168.1.5/a.jpg'],
+    ['http://cdn.test:8080/a.jpg', undefined, 'https://cdn.test:8080/a.jpg'],
+    ['/img/a.jpg', undefined, null],
+    ['a.jpg', undefined, null],
+    ['/img/a.jpg', BASE, 'https://komiku.test/img/a.jpg'],
+    ['//cdn.test/a.jpg', BASE, 'https://cdn.test/a.jpg'],
+    ['data:image/png;base64,AAAA', undefined, null],
+    ['', BASE, null],
+  ])('%j against %j gives %j', (link, base, expected) => {
+    expect(pictureUrl(link, base)).toBe(expected);
+  });
+});
 
 describe('absoluteUrl', () => {
   it.each([

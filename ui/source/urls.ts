@@ -16,6 +16,17 @@ export function absoluteUrl(link: string | null | undefined, base: string): stri
   return url.href;
 }
 
+/**
+ * A picture's address as the page may load it: absolute and https. A plain-http address is asked
+ * for over https instead; without a base a relative link gives null, never our own origin.
+ */
+export function pictureUrl(link: string | null | undefined, base?: string): string | null {
+  const url = link ? parseUrl(link, base) : null;
+  if (!url || (url.protocol !== 'http:' && url.protocol !== 'https:')) return null;
+  url.protocol = 'https:';
+  return url.href;
+}
+
 /** Scheme, host and non-default port of an absolute https address; null for anything else. */
 export function httpsOrigin(value: unknown): string | null {
   if (typeof value !== 'string') return null;

@@ -51,6 +51,16 @@ class Handler(BaseHTTPRequestHandler):
             self.wfile.write(b"x" * 1000)
             self.wfile.flush()
             time.sleep(30)
+        elif url.path == "/trickle":
+            # A valid answer, one byte at a time, slower than any limit of ours.
+            body = b'{"version":"0.4.0","platforms":{}}'
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            for byte in body:
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                time.sleep(0.5)
         elif url.path == "/slow-head":
             time.sleep(float(query.get("seconds", ["1"])[0]))
             self.answer(200, b"late")

@@ -1,3 +1,4 @@
+import { pictureUrl } from '../../source';
 import { canonicalId } from './ids';
 import type { NamedLink } from './records';
 
@@ -21,11 +22,10 @@ export function lastSegment(link: string | null | undefined): string {
   return last === undefined ? '' : canonicalId(last);
 }
 
-/** A card's picture as written: lazy "data-src" first, then "src". */
+/** A card's picture, lazy "data-src" first, then "src"; empty unless an absolute web address. */
 export function posterOf(image: Element | null): string {
   const lazy = image?.getAttribute('data-src');
-  if (lazy) return lazy;
-  return image?.getAttribute('src') ?? '';
+  return pictureUrl(lazy || image?.getAttribute('src')) ?? '';
 }
 
 /** Links with both an id and a text, in page order. */

@@ -1,4 +1,4 @@
-import { ApiError, absoluteUrl } from '../../source';
+import { ApiError, pictureUrl } from '../../source';
 import type { ChapterEntry, ChapterPages, MangaDetail, MangaSummary } from './records';
 import { cleanText, imageFallbackUrl, imageUrl, infoValue, listPosterUrl, slugFromUrl } from './text';
 
@@ -57,7 +57,7 @@ function mangaTitle(doc: Document, id: string): string {
 export function parseMangaDetail(doc: Document, id: string, siteBase: string): MangaDetail {
   const chapters = parseChapters(doc);
   // The full-size cover: its plain src, not resized.
-  const posterUrl = absoluteUrl(doc.querySelector('.ims img')?.getAttribute('src'), siteBase);
+  const posterUrl = pictureUrl(doc.querySelector('.ims img')?.getAttribute('src'), siteBase);
   if (chapters.length === 0 && posterUrl === null) throw new ApiError(MANGA_NOT_FOUND_TEXT, 404);
   return {
     id,

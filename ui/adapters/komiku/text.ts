@@ -1,4 +1,4 @@
-import { absoluteUrl } from '../../source';
+import { pictureUrl } from '../../source';
 import { canonicalId } from '../common';
 
 /** Text with white space runs folded to one space; null when absent or empty. */
@@ -27,10 +27,10 @@ export function slugFromUrl(link: string | null | undefined): string | null {
   return SLUG.test(last) ? last : null;
 }
 
-/** A lazy image's address resolved against the site; null unless http or https. */
+/** A lazy image's address resolved against the site, over https; null unless a web address. */
 export function imageUrl(image: Element | null | undefined, siteBase: string): string | null {
   const link = image?.getAttribute('data-src') || image?.getAttribute('src');
-  return absoluteUrl(link, siteBase);
+  return pictureUrl(link, siteBase);
 }
 
 /** A list cover at the width the cards show. */

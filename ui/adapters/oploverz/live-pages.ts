@@ -1,6 +1,6 @@
 // The site as it is served now: server-rendered pages without theme classes, so these parsers
 // go by addresses, headings and "Label: Value" rows rather than by class names.
-import { absoluteUrl } from '../../source';
+import { pictureUrl } from '../../source';
 import { canonicalId, lastSegment, type NamedLink } from '../common';
 import { oploverzLink } from './links';
 import type { EpisodeRef, OploverzItem } from './records';
@@ -111,7 +111,7 @@ function readPoster(doc: Document, title: string, base: string): string | null {
   const images = [...contentOf(doc).querySelectorAll('img[src]')];
   const poster = images.find((image) => (image.getAttribute('alt') ?? '').replace(/\s+/g, ' ').trim() === title);
   const source = poster?.getAttribute('src') ?? doc.querySelector('meta[property="og:image"]')?.getAttribute('content');
-  return absoluteUrl(source, base);
+  return pictureUrl(source, base);
 }
 
 /** The slug of a series page's address; null for any other page. */

@@ -149,3 +149,16 @@ describe('genre list and schedule', () => {
     expect(() => parseSchedule(page('<div class="kglist321"><h2></h2></div>'))).toThrow(SCHEDULE_UNREADABLE_TEXT);
   });
 });
+
+describe('card pictures', () => {
+  it('are absolute https addresses, never a plain-http or relative address as written', () => {
+    const doc = page(`<ul class="chivsrc">
+      <li><img src="http://192.168.1.5/p.jpg"><h2><a href="https://otakudesu.blog/anime/a-sub-indo/">A</a></h2></li>
+      <li><img src="/wp-content/b.jpg"><h2><a href="https://otakudesu.blog/anime/b-sub-indo/">B</a></h2></li>
+    </ul>`);
+    expect(toListItems(parseSearchCards(doc)).map((item) => item.posterUrl)).toEqual([
+      'https://192.168.1.5/p.jpg',
+      null,
+    ]);
+  });
+});

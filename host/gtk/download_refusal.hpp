@@ -1,0 +1,19 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include "gtk/handles.hpp"
+
+namespace snl::gtk {
+
+// The app never downloads through its web view; a framed page answering with an attachment would
+// otherwise save a file of its choosing among the user's files. Every download is cancelled.
+class DownloadRefusal {
+ public:
+  explicit DownloadRefusal(WebKitWebContext* context);
+
+ private:
+  SignalConnection started_;
+};
+
+}  // namespace snl::gtk
