@@ -20,6 +20,16 @@ export interface LaunchOptions {
   binary?: string;
 }
 
+/** The environment that points the app's XDG directories into `home`. */
+export function homeEnvironment(home: string): Record<string, string> {
+  return {
+    HOME: home,
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    XDG_CONFIG_HOME: join(home, 'config'),
+  };
+}
+
 export function freePort(): Promise<number> {
   return new Promise((done, fail) => {
     const server = createServer();
@@ -66,10 +76,7 @@ export class AppWindow {
     const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
       env: {
         ...process.env,
-        HOME: home,
-        XDG_DATA_HOME: join(home, 'data'),
-        XDG_CACHE_HOME: join(home, 'cache'),
-        XDG_CONFIG_HOME: join(home, 'config'),
+        ...homeEnvironment(home),
         // The test CA also keeps every connection of the app on loopback: no test reaches a real site.
         SNL_TEST_CA_FILE: testTls().caFile,
         SNL_TEST_SERVER_CERT: testTls().certFile,

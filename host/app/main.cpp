@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,10 +16,12 @@
 #include "gtk/app_scheme.hpp"
 #include "gtk/automation.hpp"
 #include "gtk/bridge_view.hpp"
+#include "gtk/crash_recovery.hpp"
 #include "gtk/download_refusal.hpp"
 #include "gtk/handles.hpp"
 #include "gtk/main_window.hpp"
 #include "gtk/navigation_guard.hpp"
+#include "gtk/single_instance.hpp"
 #include "platform/data_dir.hpp"
 #include "platform/launch_key.hpp"
 #include "platform/test_overrides.hpp"
@@ -53,6 +56,19 @@ int main(int argc, char** argv) {
 
   if (!gtk_init_check(&argc, &argv)) fatal("cannot open the display");
 
+  std::optional<snl::gtk::SingleInstance> instance;
+  try {
+    instance.emplace(snl::platform::application_id(snl::config::kIdentifier),
+                     snl::platform::single_instance());
+  } catch (const std::exception& error) {
+    fatal(error.what());
+  }
+  if (!instance->is_primary()) {
+    // Already running: that window comes forward, and this start ends at once.
+    instance->activate_primary();
+    return EXIT_SUCCESS;
+  }
+
   // Taken now: once an update replaced the file, /proc/self/exe names the old, deleted one.
   const auto executable = std::filesystem::read_symlink("/proc/self/exe");
   bool restart = false;
@@ -66,6 +82,7 @@ int main(int argc, char** argv) {
         snl::config::kUpdateTarget,
         executable,
         http_settings.extra_ca_file};
+    updater_settings.release_page = snl::config::kReleasePage;
     snl::app::HostServices services(launch_key, http_settings, std::move(updater_settings));
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
     auto context = make_context();
@@ -82,6 +99,11 @@ int main(int argc, char** argv) {
     snl::gtk::WindowRecord record;
     record.title = snl::config::kProductName;
     snl::gtk::MainWindow window(record, context.get(), content.get(), automated);
+    if (snl::gtk::software_rendering_requested()) snl::gtk::disable_acceleration(window.view());
+    snl::gtk::expose_acceleration_policy(window.view(), content.get());
+    const snl::gtk::CrashRecovery recovery(window.view());
+    gtk_window_set_application(window.window(), instance->application());
+    instance->on_activate([&window] { window.present(); });
     const snl::gtk::NavigationGuard guard(window.view());
     const snl::gtk::BridgeView bridge(content.get(), window.view(), window.label(), launch_key,
                                       services.dispatcher(), [&services] { services.page_replaced(); });
@@ -96,6 +118,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     fatal(std::string("start-up failed: ") + error.what());
   }
+  // Gives the bus name back before a restarted instance asks for it.
+  instance.reset();
   if (restart) {
     // The window and web view are gone by now. A fresh instance of the same program starts, and
     // this one ends normally, so its web and network processes see it leave, flush and end.

@@ -45,4 +45,8 @@ void MainWindow::show_and_load(const char* uri) {
   gtk_widget_grab_focus(GTK_WIDGET(view_));
 }
 
+void MainWindow::present() {
+  if (window_ != nullptr) gtk_window_present(window_);
+}
+
 }  // namespace snl::gtk

@@ -33,6 +33,8 @@ class MainWindow {
   const std::string& label() const { return label_; }
 
   void show_and_load(const char* uri);
+  // Raises the window to the front, as when the user starts the application again.
+  void present();
 
  private:
   std::string label_;

@@ -29,4 +29,14 @@ void settle_inspector_environment();
 // (SNL_TEST_DIALOG_ANSWER), so automation can drive exports and imports.
 std::optional<std::string> dialog_answer();
 
+// The application's name on the session bus. The test build adds a digest of the data directory,
+// so instances with different homes share one bus side by side while two starts on the same data
+// still meet as one instance.
+std::string application_id(const char* built_in);
+
+// Whether a second start on the same data hands over to the running one. Always in the shipped
+// build; the test build only when asked (SNL_TEST_SINGLE_INSTANCE), so the suite's quick
+// close-and-start-again on one home never meets an instance that is still ending.
+bool single_instance();
+
 }  // namespace snl::platform

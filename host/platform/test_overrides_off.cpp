@@ -12,6 +12,10 @@ std::string update_public_key(const char* built_in) { return built_in; }
 
 std::optional<std::string> dialog_answer() { return std::nullopt; }
 
+std::string application_id(const char* built_in) { return built_in; }
+
+bool single_instance() { return true; }
+
 void settle_inspector_environment() {
   for (const char* name : kInspectorVariables) ::unsetenv(name);
 }

@@ -1,5 +1,9 @@
+#include <glib.h>
+
 #include <cstdlib>
 
+#include "gtk/handles.hpp"
+#include "platform/data_dir.hpp"
 #include "platform/test_overrides.hpp"
 
 namespace snl::platform {
@@ -24,6 +28,14 @@ std::string update_public_key(const char* built_in) {
 }
 
 std::optional<std::string> dialog_answer() { return from_environment("SNL_TEST_DIALOG_ANSWER"); }
+
+std::string application_id(const char* built_in) {
+  const auto data = app_data_dir().string();
+  const gtk::GCharPtr digest(g_compute_checksum_for_string(G_CHECKSUM_SHA256, data.c_str(), -1));
+  return std::string(built_in) + ".home" + std::string(digest.get(), 16);
+}
+
+bool single_instance() { return from_environment("SNL_TEST_SINGLE_INSTANCE").has_value(); }
 
 void settle_inspector_environment() {}
 

@@ -23,7 +23,9 @@ bridge::Routes updater_routes(std::shared_ptr<const update::Updater> updater) {
                const auto& offered = **found;
                return Outcome::success({{"version", offered.version},
                                         {"notes", offered.notes ? json(*offered.notes) : json(nullptr)},
-                                        {"date", offered.date ? json(*offered.date) : json(nullptr)}});
+                                        {"date", offered.date ? json(*offered.date) : json(nullptr)},
+                                        {"installable", offered.installable},
+                                        {"releasePage", offered.release_page}});
              },
              [offer, found, respond](Outcome outcome) {
                if (outcome.ok) *offer = *found;

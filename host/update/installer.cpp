@@ -70,9 +70,13 @@ std::string unpack_bundle(std::string_view bundle) {
   return program;
 }
 
+bool can_replace_executable(const std::filesystem::path& target) {
+  return ::access(target.parent_path().c_str(), W_OK) == 0;
+}
+
 void replace_executable(const std::filesystem::path& target, std::string_view program) {
   const auto folder = target.parent_path();
-  if (::access(folder.c_str(), W_OK) != 0) fail(folder.string());
+  if (!can_replace_executable(target)) fail(folder.string());
   TemporaryFile file((folder / ("." + target.filename().string() + "-update-XXXXXX")).string());
   for (std::size_t written = 0; written < program.size();) {
     const auto count = ::write(file.fd(), program.data() + written, program.size() - written);
