@@ -36,7 +36,7 @@ describe('the first walk through the real window', () => {
     await app.waitFor('innerWidth > 1000');
 
     await app.click('css selector', '.paged-grid .anime-card');
-    await app.waitFor('location.pathname.startsWith("/anime/") && document.querySelector(".anime-hero__title")');
+    await app.waitFor('location.pathname.startsWith("/anime/") && document.querySelector(".title-hero__title")');
     const path = await app.execute<string>('return location.pathname');
     await app.screenshot('anime-wide');
     await app.click('xpath', "//button[normalize-space()='Tambah ke Favorit']");
@@ -47,7 +47,7 @@ describe('the first walk through the real window', () => {
 
     app = await app.restart();
     await app.navigate(`app://localhost${path}`);
-    await app.waitFor('document.querySelector(".anime-hero__title")');
+    await app.waitFor('document.querySelector(".title-hero__title")');
     await app.waitFor('document.querySelector("button[aria-pressed=true]")?.textContent === "Favorit"');
     const favorites = await app.execute<{ animeId: string }[]>(
       'return JSON.parse(localStorage.getItem("nontaru:library")).favorites',
