@@ -28,6 +28,10 @@ describe('the first walk through the real window', () => {
     await app.waitFor(
       'document.querySelector(".ranking__list a") && document.querySelector(".paged-grid .anime-card")',
     );
+    // Posters come straight from the stand-ins over TLS that the web view trusts in test builds.
+    await app.waitFor(
+      '[...document.querySelectorAll(".paged-grid .anime-card img")].some((img) => img.complete && img.naturalWidth > 0)',
+    );
     await app.screenshot('home-wide');
     await app.setWindowRect({ width: 500, height: 900 });
     await app.waitFor('innerWidth <= 500');

@@ -1,4 +1,5 @@
-import { PIXEL_PNG, fixturePage, isPicture, type Origins } from './fixtures';
+import { fixturePage, isPicture, type Origins } from './fixtures';
+import { posterPicture } from './pictures';
 import { embedPlayerPage } from './players';
 import { html, type Answer, type Site } from './site-server';
 
@@ -47,7 +48,7 @@ function wordpressSite(page: (name: string) => Answer, url: URL): Answer | undef
 export function oploverzSite(origins: Origins, theme: () => OploverzTheme): Site {
   const page = (name: string) => html(fixturePage('oploverz', name, origins));
   return ({ url }) => {
-    if (isPicture(url)) return { type: 'image/png', body: PIXEL_PNG };
+    if (isPicture(url)) return posterPicture();
     return theme() === 'current' ? currentSite(page, url, origins) : wordpressSite(page, url);
   };
 }

@@ -1,6 +1,7 @@
 import { schedulePage, weekEpisodePage, type AnimeWeek } from './anime-week';
-import { PIXEL_PNG, fixturePage, isPicture, type Origins } from './fixtures';
+import { fixturePage, isPicture, type Origins } from './fixtures';
 import { genrePage } from './genre-pages';
+import { posterPicture } from './pictures';
 import { embedPlayerPage, hostileEmbedPage } from './players';
 import { html, json, type Answer, type Site, type SiteRequest } from './site-server';
 
@@ -68,7 +69,7 @@ export function otakudesuSite(origins: Origins, week: AnimeWeek): Site {
     const { url } = request;
     if (request.method === 'POST')
       return url.pathname === '/wp-admin/admin-ajax.php' ? adminAjax(request, origins) : undefined;
-    if (isPicture(url)) return { type: 'image/png', body: PIXEL_PNG };
+    if (isPicture(url)) return posterPicture();
     if (url.pathname === '/') {
       const text = url.searchParams.get('s');
       if (text === null) return page('home.html');

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "build_config.hpp"
+#include "glib/handles.hpp"
 #include "gtk/automation.hpp"
-#include "gtk/handles.hpp"
 #include "gtk/ready_probe.hpp"
 
 namespace snl::gtk {
@@ -73,8 +73,8 @@ void trust_test_server(WebKitWebContext* context) {
   const char* file = std::getenv("SNL_TEST_SERVER_CERT");
   if (file == nullptr || std::string_view(file).empty()) return;
   GError* raw = nullptr;
-  auto certificate = adopt(g_tls_certificate_new_from_file(file, &raw));
-  const GErrorPtr error(raw);
+  auto certificate = glib::adopt(g_tls_certificate_new_from_file(file, &raw));
+  const glib::GErrorPtr error(raw);
   if (!certificate) return;
   for (const char* host : {"127.0.0.1", "localhost"})
     webkit_web_context_allow_tls_certificate_for_host(context, certificate.get(), host);

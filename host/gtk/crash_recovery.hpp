@@ -5,7 +5,7 @@
 #include <chrono>
 #include <optional>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 
 namespace snl::gtk {
 
@@ -49,8 +49,8 @@ class CrashRecovery {
   static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
 
   CrashPolicy policy_;
-  SignalConnection terminated_;
-  SignalConnection load_changed_;
+  glib::SignalConnection terminated_;
+  glib::SignalConnection load_changed_;
 };
 
 // Turns hardware acceleration off for the view (takes effect with the next web process).

@@ -30,8 +30,8 @@ MainWindow::MainWindow(const WindowRecord& record, WebKitWebContext* context,
   if (view_ == nullptr) throw std::runtime_error("cannot create the web view");
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
-  destroy_ =
-      SignalConnection(window_, g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr));
+  destroy_ = glib::SignalConnection(window_,
+                                    g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr));
 }
 
 MainWindow::~MainWindow() {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 
 namespace snl::gtk {
 
@@ -40,7 +40,7 @@ class MainWindow {
   std::string label_;
   GtkWindow* window_;    // owned by GTK's toplevel list until destroyed
   WebKitWebView* view_;  // owned by the window
-  SignalConnection destroy_;
+  glib::SignalConnection destroy_;
 };
 
 }  // namespace snl::gtk

@@ -5,12 +5,12 @@
 namespace snl::gtk {
 
 SingleInstance::SingleInstance(const std::string& id, bool unique)
-    : app_(adopt(
+    : app_(glib::adopt(
           gtk_application_new(id.c_str(), unique ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE))) {
   if (!app_) throw std::runtime_error("invalid application id " + id);
   GError* raw = nullptr;
   if (!g_application_register(G_APPLICATION(app_.get()), nullptr, &raw)) {
-    const GErrorPtr error(raw);
+    const glib::GErrorPtr error(raw);
     throw std::runtime_error(std::string("cannot register on the session bus: ") +
                              (error ? error->message : "unknown error"));
   }
@@ -18,7 +18,7 @@ SingleInstance::SingleInstance(const std::string& id, bool unique)
 
 SingleInstance::~SingleInstance() {
   activate_.reset();
-  GObjectPtr<GDBusConnection> bus;
+  glib::GObjectPtr<GDBusConnection> bus;
   if (GDBusConnection* connection = g_application_get_dbus_connection(G_APPLICATION(app_.get())))
     bus.reset(G_DBUS_CONNECTION(g_object_ref(connection)));
   // Finalizing the application releases the name; the release must leave before a new instance asks.
@@ -34,8 +34,8 @@ void SingleInstance::activate_primary() const {
 
 void SingleInstance::on_activate(std::function<void()> on_activate) {
   on_activate_ = std::move(on_activate);
-  activate_ =
-      SignalConnection(app_.get(), g_signal_connect(app_.get(), "activate", G_CALLBACK(activated), this));
+  activate_ = glib::SignalConnection(app_.get(),
+                                     g_signal_connect(app_.get(), "activate", G_CALLBACK(activated), this));
 }
 
 void SingleInstance::activated(GApplication*, gpointer self) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 
 namespace snl::gtk {
 
@@ -32,9 +32,9 @@ class SingleInstance {
  private:
   static void activated(GApplication*, gpointer self);
 
-  GObjectPtr<GtkApplication> app_;
+  glib::GObjectPtr<GtkApplication> app_;
   std::function<void()> on_activate_;
-  SignalConnection activate_;
+  glib::SignalConnection activate_;
 };
 
 }  // namespace snl::gtk

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace snl::platform {
 
@@ -11,6 +12,11 @@ namespace snl::platform {
 
 // A CA file the HTTP client trusts besides the system's store (SNL_TEST_CA_FILE).
 std::optional<std::string> extra_ca_file();
+
+// The certificates (PEM) the web view accepts from the loopback stand-ins: those in the
+// SNL_TEST_CA_FILE bundle that a CA of the same bundle signed. The web view cannot be handed a CA of
+// its own, only a server's certificate, so pictures load from the stand-ins as pages do.
+std::vector<std::string> web_view_certificates();
 
 // The release manifest address (SNL_TEST_UPDATE_ENDPOINT), else `built_in`.
 std::string update_endpoint(const char* built_in);

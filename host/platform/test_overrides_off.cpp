@@ -6,6 +6,8 @@ namespace snl::platform {
 
 std::optional<std::string> extra_ca_file() { return std::nullopt; }
 
+std::vector<std::string> web_view_certificates() { return {}; }
+
 std::string update_endpoint(const char* built_in) { return built_in; }
 
 std::string update_public_key(const char* built_in) { return built_in; }

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
+#include "platform/certificate_bundle.hpp"
 #include "platform/data_dir.hpp"
 #include "platform/test_overrides.hpp"
 
@@ -19,6 +20,11 @@ std::optional<std::string> from_environment(const char* name) {
 
 std::optional<std::string> extra_ca_file() { return from_environment("SNL_TEST_CA_FILE"); }
 
+std::vector<std::string> web_view_certificates() {
+  const auto bundle = extra_ca_file();
+  return bundle ? certificates_signed_within(*bundle) : std::vector<std::string>();
+}
+
 std::string update_endpoint(const char* built_in) {
   return from_environment("SNL_TEST_UPDATE_ENDPOINT").value_or(built_in);
 }
@@ -31,7 +37,7 @@ std::optional<std::string> dialog_answer() { return from_environment("SNL_TEST_D
 
 std::string application_id(const char* built_in) {
   const auto data = app_data_dir().string();
-  const gtk::GCharPtr digest(g_compute_checksum_for_string(G_CHECKSUM_SHA256, data.c_str(), -1));
+  const glib::GCharPtr digest(g_compute_checksum_for_string(G_CHECKSUM_SHA256, data.c_str(), -1));
   return std::string(built_in) + ".home" + std::string(digest.get(), 16);
 }
 

@@ -1,12 +1,9 @@
 #include "routes/updater_routes.hpp"
 
 #include "platform/background.hpp"
+#include "routes/answers.hpp"
 
 namespace snl::routes {
-
-using bridge::Outcome;
-using bridge::Responder;
-using nlohmann::json;
 
 bridge::Routes updater_routes(std::shared_ptr<const update::Updater> updater) {
   // Read and written on the main thread only: the worker fills its own copy.
