@@ -17,6 +17,8 @@ export interface UpdateInfo {
   version: string;
   notes: string | null;
   date: string | null;
+  /** Present when this copy cannot replace itself (installed by the package manager): where to get the release instead. */
+  releasePage?: string;
 }
 
 export type PermissionAnswer = 'granted' | 'denied' | 'default' | 'prompt' | 'prompt-with-rationale';

@@ -2,7 +2,7 @@ import type { BridgeCall } from './bridge';
 import type { FileFilter, HostBackend, PermissionAnswer, UpdateInfo } from './backend';
 import { bytesFromBase64 } from './base64';
 import { fetchThroughBridge } from './bridge-fetch';
-import { asRecord, field, isString, isStringOrNull } from './narrow';
+import { asRecord, field, isBoolean, isString, isStringOrNull } from './narrow';
 
 const PERMISSION_ANSWERS: readonly string[] = ['granted', 'denied', 'default', 'prompt', 'prompt-with-rationale'];
 
@@ -23,6 +23,7 @@ function asUpdate(value: unknown): UpdateInfo | null {
     version: field(record, 'version', isString),
     notes: field(record, 'notes', isStringOrNull),
     date: field(record, 'date', isStringOrNull),
+    ...(field(record, 'installable', isBoolean) ? {} : { releasePage: field(record, 'releasePage', isString) }),
   };
 }
 

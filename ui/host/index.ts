@@ -1,5 +1,5 @@
 import type { FileFilter, HostBackend, HostRequestInit, PermissionAnswer, UpdateInfo } from './backend';
-import { bridgeAvailable, callBridge } from './bridge';
+import { bridgeAvailable, callBridge, listenToBridge } from './bridge';
 import { createBridgeBackend } from './bridge-backend';
 import { installPageNotification } from './page-notification';
 
@@ -52,5 +52,9 @@ export const checkUpdate = (): Promise<UpdateInfo | null> => currentHost().check
 export const downloadAndInstallUpdate = (): Promise<void> => currentHost().downloadAndInstallUpdate();
 export const relaunch = (): Promise<void> => currentHost().relaunch();
 
-// Inside the app window the page gets the host-backed `Notification` as soon as this module loads.
-if (bridgeAvailable()) installPageNotification(globalThis, currentHost);
+// Inside the app window the page gets the host-backed `Notification` and hears host events as soon
+// as this module loads.
+if (bridgeAvailable()) {
+  installPageNotification(globalThis, currentHost);
+  listenToBridge();
+}

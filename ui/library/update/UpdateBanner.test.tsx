@@ -58,6 +58,25 @@ describe('UpdateBanner', () => {
     expect(screen.queryByRole('alert')).toBeNull();
   });
 
+  it('points to the release page when this copy cannot replace itself, and says when opening it failed', async () => {
+    const releasePage = 'https://example.test/rilis';
+    const openUrl = vi.fn(() => Promise.reject(new Error('no handler')));
+    installFakeHost({
+      checkUpdate: () => Promise.resolve({ version: '0.5.0', notes: null, date: null, releasePage }),
+      openUrl,
+    });
+    render(
+      <QueryClientProvider client={new QueryClient()}>
+        <UpdateBanner />
+      </QueryClientProvider>,
+    );
+    expect((await screen.findByRole('status')).textContent).toContain('Sinelaya 0.5.0 sudah tersedia.');
+    expect(screen.queryByRole('button', { name: 'Perbarui' })).toBeNull();
+    fireEvent.click(screen.getByRole('button', { name: 'Buka halaman rilis' }));
+    expect((await screen.findByRole('alert')).textContent).toBe('Gagal membuka halaman rilis. Coba lagi.');
+    expect(openUrl).toHaveBeenCalledWith(releasePage);
+  });
+
   it('stays dismissed after "Nanti" even when drawn again', async () => {
     showBanner(offer);
     fireEvent.click(await screen.findByRole('button', { name: 'Nanti' }));

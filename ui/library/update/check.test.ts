@@ -32,6 +32,25 @@ describe('checkDesktopUpdate', () => {
     expect(steps).toEqual(['install', 'relaunch']);
   });
 
+  it('offers the release page instead of installing when this copy cannot replace itself', async () => {
+    const steps: string[] = [];
+    installFakeHost({
+      checkUpdate: async () => ({
+        version: '0.5.0',
+        notes: null,
+        date: null,
+        releasePage: 'https://example.test/rilis',
+      }),
+      downloadAndInstallUpdate: async () => void steps.push('install'),
+      relaunch: async () => void steps.push('relaunch'),
+      openUrl: async (url) => void steps.push(`open ${url}`),
+    });
+    const offer = await checkDesktopUpdate();
+    expect(offer).toMatchObject({ version: '0.5.0', releasePage: 'https://example.test/rilis' });
+    await offer?.install();
+    expect(steps).toEqual(['open https://example.test/rilis']);
+  });
+
   it('does not restart after a failed installation', async () => {
     const steps: string[] = [];
     installFakeHost({
