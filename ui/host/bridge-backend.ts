@@ -37,7 +37,7 @@ export function createBridgeBackend(call: BridgeCall): HostBackend {
     fetch: (url, init) => fetchThroughBridge(call, url, init),
     notificationPermission: async () => asPermission(await call('notification.permission_state')),
     requestNotificationPermission: async () => asPermission(await call('notification.request_permission')),
-    notify: (title, body) => nothing('show_notification', { title, body, path: null }),
+    notify: (title, body, path) => nothing('show_notification', { title, body, path }),
     openDialog: async (filters: FileFilter[]) => asPickedPath(await call('dialog.open', { filters })),
     saveDialog: async (filters: FileFilter[], defaultName: string) =>
       asPickedPath(await call('dialog.save', { filters, defaultName })),

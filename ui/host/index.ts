@@ -18,14 +18,14 @@ export function currentHost(): HostBackend {
   return installed;
 }
 
-/** Runs one of the host's own commands (`save_watchlist`, `show_notification`). */
+/** Runs one of the host's own commands. */
 export function invoke(command: string, args: Record<string, unknown> = {}): Promise<unknown> {
   return currentHost().invoke(command, args);
 }
 
-/** Shows a desktop notification through the host command the release watcher uses. */
-export async function showNotification(title: string, body: string, path: string | null = null): Promise<void> {
-  await invoke('show_notification', { title, body, path });
+/** Shows a desktop notification; a click on it opens `path` in the window. */
+export function showNotification(title: string, body: string, path: string | null = null): Promise<void> {
+  return currentHost().notify(title, body, path);
 }
 
 /** Stores the watch-list text for a watcher outside the interface. */

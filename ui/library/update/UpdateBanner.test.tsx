@@ -2,8 +2,9 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { UpdateInfo } from '../../host/backend';
-import { installFakeHost } from '../testing/fake-host';
+import { installFakeHost } from '../../host/testing';
 import { UpdateBanner } from './UpdateBanner';
+import { updateKeys } from './query';
 
 afterEach(cleanup);
 
@@ -32,7 +33,7 @@ describe('UpdateBanner', () => {
     ['a failed check', () => Promise.reject('offline')],
   ])('stays hidden for %s, checked once without retry', async (_, check) => {
     const { host, client } = showBanner(check);
-    await waitFor(() => expect(client.getQueryState(['app-update'])?.fetchStatus).toBe('idle'));
+    await waitFor(() => expect(client.getQueryState(updateKeys.check())?.fetchStatus).toBe('idle'));
     expect(host.checkUpdate).toHaveBeenCalledTimes(1);
     expect(screen.queryByRole('status')).toBeNull();
   });
@@ -83,7 +84,7 @@ describe('UpdateBanner', () => {
     expect(screen.queryByRole('status')).toBeNull();
     cleanup();
     const { client } = showBanner(offer);
-    await waitFor(() => expect(client.getQueryState(['app-update'])?.status).toBe('success'));
+    await waitFor(() => expect(client.getQueryState(updateKeys.check())?.status).toBe('success'));
     expect(screen.queryByRole('status')).toBeNull();
   });
 });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { HostRequestInit } from '../../host';
-import { installFakeHost } from '../testing/fake-host';
+import { installFakeHost } from '../../host/testing';
 import { checkDesktopUpdate, checkForUpdate, checkMobileRelease } from './check';
 import { RELEASE_API_URL } from './settings';
 

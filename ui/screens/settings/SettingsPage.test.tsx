@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testi
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { HostBackend, UpdateInfo } from '../../host/backend';
 import { getLibrary } from '../../library';
-import { installFakeHost } from '../../library/testing/fake-host';
+import { installFakeHost } from '../../host/testing';
 import { freshLibraryEachTest } from '../../library/testing/store-probe';
 import { SettingsPage } from './SettingsPage';
 
