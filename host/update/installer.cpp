@@ -1,5 +1,6 @@
 #include "update/installer.hpp"
 
+#include <fcntl.h>
 #include <gio/gio.h>
 #include <unistd.h>
 
@@ -35,7 +36,13 @@ std::string unpack_bundle(std::string_view bundle) {
 }
 
 bool can_replace_executable(const std::filesystem::path& target) {
-  return ::access(target.parent_path().c_str(), W_OK) == 0;
+  // Only trying tells: root passes access() even where nothing can be created, as in /proc.
+  auto probe = (target.parent_path() / ".sinelaya-probe-XXXXXX").string();
+  const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
 void replace_executable(const std::filesystem::path& target, std::string_view program) {
