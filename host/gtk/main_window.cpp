@@ -23,7 +23,7 @@ MainWindow::MainWindow(const WindowRecord& record, WebKitWebContext* context,
 
   // An episode starts playing when its page opens, without a click first.
   auto policies =
-      adopt(webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
+      glib::adopt(webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                        content, "is-controlled-by-automation", controlled_by_automation,
                                        "website-policies", policies.get(), nullptr));
