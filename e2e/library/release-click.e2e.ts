@@ -45,7 +45,7 @@ describe('a release notification', () => {
     // What a click on the bubble does: the daemon invokes the notification's default action.
     dunstctl('action', '0');
     await app.waitFor(`location.pathname === '/anime/${ANIME_ID}'`);
-    await app.waitFor(`document.querySelector('.anime-hero__title')?.textContent.includes('Re:Zero')`);
+    await app.waitFor(`document.querySelector('.title-hero__title')?.textContent.includes('Re:Zero')`);
     await app.screenshot('release-notification-clicked');
   }, 120_000);
 });
