@@ -135,7 +135,7 @@ describe('history and favourites in the real window', () => {
 
     await app.click('css selector', '.poster-grid .anime-card');
     await app.waitFor(
-      `location.pathname === "/anime/${FAVORITE.slug}" && document.querySelector(".anime-hero__title")`,
+      `location.pathname === "/anime/${FAVORITE.slug}" && document.querySelector(".title-hero__title")`,
     );
     await app.navigate('app://localhost/favorites');
     await app.waitFor('document.querySelector(".poster-grid .anime-card")');
