@@ -58,6 +58,11 @@ export class ShellPage {
     return this.page.getByRole('heading', { name, exact: true });
   }
 
+  /** The manga detail page's header, drawn as a placeholder while the title loads (no site answers here). */
+  mangaDetail() {
+    return this.page.locator('.page-container .manga-hero').first();
+  }
+
   pageClass(): Promise<string | null> {
     return this.page.locator('.page-container').getAttribute('class');
   }
