@@ -13,6 +13,8 @@ deps:
 ui: deps
 	npx tsc --noEmit -p tsconfig.json
 	npx vite build --logLevel warn
+	@# The desktop bundle carries none of the mobile host's branches.
+	! grep -q 'Unduh APK' dist/assets/*.js
 
 host: ui
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) > /dev/null

@@ -4,12 +4,30 @@ import reactHooks from 'eslint-plugin-react-hooks';
 import globals from 'globals';
 import tseslint from 'typescript-eslint';
 
-// Layers may only import downwards: screens → library/adapters → source → host.
-const forbid = (...groups) => ({
-  'no-restricted-imports': [
-    'error',
-    { patterns: groups.map((group) => ({ group, message: 'Imports go downwards only.' })) },
-  ],
+const SITES = ['otakudesu', 'oploverz', 'komiku', 'kitsu'];
+const TESTS = ['**/*.test.ts', '**/*.test.tsx', '**/testing/**'];
+
+/** A relative import that climbs out of its folder into one of these folders. */
+const folders = (names, message) => ({ regex: `^\\.\\./(.*/)?(${names.join('|')})(/|$)`, message });
+
+// Layers import downwards only: screens → components → library and adapters → source → host.
+const upwards = (...names) => folders(names, 'Imports go downwards only.');
+
+// A site reads its own pages: what sites share lives in adapters/common below them, what combines
+// two of them in adapters/catalogue above them, so no site folder imports a sibling.
+const siblings = (site) =>
+  folders(
+    SITES.filter((other) => other !== site && other !== 'kitsu'),
+    'A site imports only common, kitsu and source: shared code goes to adapters/common, combining code to adapters/catalogue.',
+  );
+const throughCatalogue = folders(SITES, 'Reach the sites through adapters/common or adapters/catalogue.');
+const ADAPTER_UPWARDS = upwards('library', 'components', 'screens', 'catalogue');
+
+/** One block per folder: a later block for the same files replaces the earlier one's patterns. */
+const zone = (files, patterns, ignores) => ({
+  files,
+  ...(ignores ? { ignores } : {}),
+  rules: { 'no-restricted-imports': ['error', { patterns }] },
 });
 
 // A frame whose document has our origin runs in reach of the bridge: outside pages are framed only
@@ -45,9 +63,19 @@ export default tseslint.config(
     },
   },
   { files: ['ui/**'], rules: sameOriginFrames },
-  { files: ['ui/host/**'], rules: forbid(['**/source/**', '**/adapters/**', '**/library/**', '**/screens/**']) },
-  { files: ['ui/source/**'], rules: forbid(['**/adapters/**', '**/library/**', '**/screens/**']) },
-  { files: ['ui/adapters/**'], rules: forbid(['**/library/**', '**/screens/**']) },
-  { files: ['ui/library/**'], rules: forbid(['**/screens/**']) },
+  zone(['ui/host/**'], [upwards('source', 'adapters', 'library', 'components', 'screens')]),
+  zone(['ui/source/**'], [upwards('adapters', 'library', 'components', 'screens')]),
+  zone(['ui/adapters/**'], [upwards('library', 'components', 'screens')]),
+  zone(['ui/adapters/common/**'], [ADAPTER_UPWARDS, folders(SITES, 'Common code serves every site and names none.')]),
+  ...SITES.flatMap((site) => [
+    zone([`ui/adapters/${site}/**`], [ADAPTER_UPWARDS, siblings(site)]),
+    // Outside its tests a site reaches the host only through source.
+    zone([`ui/adapters/${site}/**`], [ADAPTER_UPWARDS, siblings(site), upwards('host')], TESTS),
+  ]),
+  zone(['ui/library/**'], [upwards('components', 'screens')]),
+  zone(['ui/library/**'], [upwards('components', 'screens'), throughCatalogue], TESTS),
+  zone(['ui/components/**'], [upwards('screens')]),
+  zone(['ui/components/**'], [upwards('screens'), throughCatalogue], TESTS),
+  zone(['ui/screens/**'], [throughCatalogue], TESTS),
   prettier,
 );

@@ -1,6 +1,7 @@
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
+import { buildConstants } from './build-constants';
 
 const fontFile = /^barlow-latin-(\d{3})-normal\.woff2$/;
 
@@ -8,6 +9,7 @@ export default defineConfig({
   root: fileURLToPath(new URL('./ui/assets', import.meta.url)),
   envDir: fileURLToPath(new URL('.', import.meta.url)),
   envPrefix: 'SNL_',
+  define: buildConstants({ mobile: false }),
   plugins: [react()],
   resolve: {
     alias: { '@barlow': fileURLToPath(new URL('./node_modules/@fontsource/barlow/files', import.meta.url)) },

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 #include "gtk/ready_probe.hpp"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr const char* kPage =
     "<body><p>Minimal</p></body></html>";
 
 void serve(WebKitURISchemeRequest* request, gpointer) {
-  auto stream = snl::gtk::adopt(g_memory_input_stream_new_from_data(kPage, std::strlen(kPage), nullptr));
+  auto stream = snl::glib::adopt(g_memory_input_stream_new_from_data(kPage, std::strlen(kPage), nullptr));
   webkit_uri_scheme_request_finish(request, stream.get(), static_cast<gint64>(std::strlen(kPage)),
                                    "text/html");
 }
@@ -41,9 +41,9 @@ void trust_certificate(WebKitWebContext* context, const char* file) {
 
 int main(int argc, char** argv) {
   gtk_init(&argc, &argv);
-  auto context = snl::gtk::adopt(webkit_web_context_new());
+  auto context = snl::glib::adopt(webkit_web_context_new());
   webkit_web_context_register_uri_scheme(context.get(), "app", serve, nullptr, nullptr);
-  auto content = snl::gtk::adopt(webkit_user_content_manager_new());
+  auto content = snl::glib::adopt(webkit_user_content_manager_new());
   snl::gtk::install_ready_probe(content.get());
   const char* url = std::getenv("SNL_MINIMAL_URL");
   if (const char* certificate = std::getenv("SNL_MINIMAL_TRUST_CERT"))

@@ -8,11 +8,13 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config make
   libwebkit2gtk-4.1-dev libgtk-3-dev libcurl4-openssl-dev libnotify-dev libsodium-dev libbrotli-dev nlohmann-json3-dev
+  # playback: the web view decodes video through GStreamer (MP4 with H.264/AAC, HLS over MSE)
+  gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   nodejs npm
   # tests and tooling
   libgtest-dev clang-format clang-14 libclang-rt-14-dev
   xvfb xauth dbus dbus-x11 dunst libnotify-bin webkit2gtk-driver chromium minisign openssl xdotool x11-utils python3
-  # real JPEG, PNG and WebP pictures for the manga stand-ins
+  # real JPEG, PNG and WebP pictures for the manga stand-ins; the stand-in episode video
   ffmpeg
   # packaging and its checks
   librsvg2-bin dpkg-dev file lintian appstream desktop-file-utils

@@ -209,9 +209,7 @@ describe('manga site', () => {
   it('reads a list from the listing host, a search, a title and a chapter', async () => {
     const list = await value<{ items: { posterUrl: string }[] }>('fetchMangaList', 'manhwa', 2);
     expect(list.items[0]?.posterUrl.startsWith(`${standins.origins.komiku}/`)).toBe(true);
-    expect(standins.sites.komikuApi.log).toContain(
-      'GET /manga/page/2/?orderby=&category_name=manhwa&genre=&genre2=&status=',
-    );
+    expect(standins.sites.komikuApi.log).toContain('GET /manga/page/2/?tipe=manhwa');
     expect((await value<{ id: string }[]>('searchManga', 'frieren'))[0]?.id).toBe('sousou-no-frieren');
     expect(await value('fetchMangaDetail', 'one-piece-indonesia')).toMatchObject({ title: 'One Piece', type: 'Manga' });
     const chapter = await value<{ images: string[] }>('fetchMangaChapter', 'one-piece-chapter-1133');

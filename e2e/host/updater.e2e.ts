@@ -74,7 +74,13 @@ describe('the updater with a release made by the release script', () => {
       served.set('/release/latest.json', join(work, 'release', 'latest.json'));
       expect(await callBridge(app, 'updater.check')).toEqual({
         ok: true,
-        value: { version: '0.4.1', notes: 'Perbaikan kecil', date: expect.stringMatching(/^\d{4}-\d\d-\d\dT/) },
+        value: {
+          version: '0.4.1',
+          notes: 'Perbaikan kecil',
+          date: expect.stringMatching(/^\d{4}-\d\d-\d\dT/),
+          installable: true,
+          releasePage: 'https://github.com/veltra/sinelaya/releases/latest',
+        },
       });
       expect(await callBridge(app, 'updater.download_and_install')).toEqual({ ok: true, value: null });
       expect(readFileSync(program).equals(readFileSync('/bin/true'))).toBe(true);

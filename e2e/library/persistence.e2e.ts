@@ -3,10 +3,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
 import { testTls } from '../support/tls';
 import { html, startStandins, type Standins } from '../standins';
-import { fixturePage } from '../standins/fixtures';
-
-const ANIME_ID = 'rezero-s3-sub-indo';
-const FIRST_LISTED = /<li><span><a href="[^"]*\/episode\/rzero-s3-episode-16-sub-indo\/">/;
+import { REZERO_ID as ANIME_ID, rezeroWithNewEpisodes } from './rezero';
 
 let standins: Standins;
 let app: AppWindow | undefined;
@@ -21,18 +18,6 @@ afterAll(async () => {
 });
 
 const env = () => ({ SNL_TEST_CA_FILE: testTls().caFile });
-
-/** The saved detail page (four episodes) two episodes later. */
-function withTwoMoreEpisodes(): string {
-  const page = fixturePage('otakudesu', 'anime-rezero.html', standins.origins);
-  const fresh = [18, 17]
-    .map(
-      (n) =>
-        `<li><span><a href="${standins.origins.otakudesu}/episode/rzero-s3-episode-${n}-sub-indo/">Episode ${n}</a></span></li>`,
-    )
-    .join('');
-  return page.replace(FIRST_LISTED, (first) => fresh + first);
-}
 
 /** Bodies of the notifications the desktop's daemon has shown; none while it is not running yet. */
 function notificationBodies(): string[] {
@@ -68,7 +53,7 @@ describe('the library in the real window', () => {
     app = await app.restart({ env: env() });
     await app.waitFor(`JSON.parse(localStorage.getItem('nontaru:library')).favorites[0].seenEpisodeCount === 4`);
 
-    standins.serve('otakudesu', `/anime/${ANIME_ID}/`, html(withTwoMoreEpisodes()));
+    standins.serve('otakudesu', `/anime/${ANIME_ID}/`, html(rezeroWithNewEpisodes(standins, [18, 17])));
     app = await app.restart({ env: env() });
     // Announced from the loaded seen count: 4 + 2 new = 6, stored before the notification is sent.
     await app.waitFor(`JSON.parse(localStorage.getItem('nontaru:library')).favorites[0].notifiedEpisodeCount === 6`);

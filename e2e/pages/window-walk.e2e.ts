@@ -28,6 +28,10 @@ describe('the first walk through the real window', () => {
     await app.waitFor(
       'document.querySelector(".ranking__list a") && document.querySelector(".paged-grid .anime-card")',
     );
+    // Posters come straight from the stand-ins over TLS that the web view trusts in test builds.
+    await app.waitFor(
+      '[...document.querySelectorAll(".paged-grid .anime-card img")].some((img) => img.complete && img.naturalWidth > 0)',
+    );
     await app.screenshot('home-wide');
     await app.setWindowRect({ width: 500, height: 900 });
     await app.waitFor('innerWidth <= 500');
@@ -36,7 +40,7 @@ describe('the first walk through the real window', () => {
     await app.waitFor('innerWidth > 1000');
 
     await app.click('css selector', '.paged-grid .anime-card');
-    await app.waitFor('location.pathname.startsWith("/anime/") && document.querySelector(".anime-hero__title")');
+    await app.waitFor('location.pathname.startsWith("/anime/") && document.querySelector(".title-hero__title")');
     const path = await app.execute<string>('return location.pathname');
     await app.screenshot('anime-wide');
     await app.click('xpath', "//button[normalize-space()='Tambah ke Favorit']");
@@ -47,7 +51,7 @@ describe('the first walk through the real window', () => {
 
     app = await app.restart();
     await app.navigate(`app://localhost${path}`);
-    await app.waitFor('document.querySelector(".anime-hero__title")');
+    await app.waitFor('document.querySelector(".title-hero__title")');
     await app.waitFor('document.querySelector("button[aria-pressed=true]")?.textContent === "Favorit"');
     const favorites = await app.execute<{ animeId: string }[]>(
       'return JSON.parse(localStorage.getItem("nontaru:library")).favorites',
@@ -131,7 +135,7 @@ describe('history and favourites in the real window', () => {
 
     await app.click('css selector', '.poster-grid .anime-card');
     await app.waitFor(
-      `location.pathname === "/anime/${FAVORITE.slug}" && document.querySelector(".anime-hero__title")`,
+      `location.pathname === "/anime/${FAVORITE.slug}" && document.querySelector(".title-hero__title")`,
     );
     await app.navigate('app://localhost/favorites');
     await app.waitFor('document.querySelector(".poster-grid .anime-card")');

@@ -22,8 +22,11 @@ export class ShellPage {
   /** Loads an address and waits until the start steps ran and React had a few frames to draw. */
   async goto(path: string): Promise<void> {
     await this.page.goto(`${this.origin}${path}`);
-    await this.page.waitForFunction(() =>
-      document.querySelector('meta[name="viewport"]')?.getAttribute('content')?.includes('user-scalable=no'),
+    // The start steps lock zoom before the first render; the reader unlocks it again once drawn.
+    await this.page.waitForFunction(
+      () =>
+        document.querySelector('meta[name="viewport"]')?.getAttribute('content')?.includes('user-scalable=no') ||
+        (document.getElementById('root')?.childElementCount ?? 0) > 0,
     );
     await this.frames(3);
   }
@@ -53,6 +56,11 @@ export class ShellPage {
 
   heading(name: string) {
     return this.page.getByRole('heading', { name, exact: true });
+  }
+
+  /** The manga detail page's header, drawn as a placeholder while the title loads (no site answers here). */
+  mangaDetail() {
+    return this.page.locator('.page-container .manga-hero').first();
   }
 
   pageClass(): Promise<string | null> {

@@ -109,7 +109,7 @@ describe('page transitions and scroll memory', () => {
     await tab.heading('Komik').waitFor();
     expect(await tab.pageClass()).toBe('page-container page-fade');
     expect(await tab.openPath('/manga/one-piece')).toBe(true);
-    await tab.heading('Detail komik').waitFor();
+    await tab.mangaDetail().waitFor();
     expect(await tab.pageClass()).toBe('page-container page-from-right');
     await tab.page.goBack();
     await tab.heading('Komik').waitFor();
@@ -224,7 +224,7 @@ describe('host requests', () => {
     }
     expect(await tab.path()).toBe('/');
     expect(await tab.openPath('/manga/one-piece')).toBe(true);
-    await tab.heading('Detail komik').waitFor();
+    await tab.mangaDetail().waitFor();
     expect(await tab.historyLength()).toBe(entries + 1);
   });
 });

@@ -2,6 +2,7 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { build } from 'vite';
+import { buildConstants } from '../../build-constants';
 
 /**
  * Builds a test page (an index.html beside its script) with the given build settings, the way
@@ -14,9 +15,12 @@ export async function buildTestPage(
   configFile: string | false = false,
 ): Promise<string> {
   const outDir = mkdtempSync(join(tmpdir(), 'snl-page-'));
-  const define = Object.fromEntries(
-    Object.entries(env).map(([name, value]) => [`import.meta.env.${name}`, JSON.stringify(value)]),
-  );
+  const define = {
+    ...buildConstants({ mobile: false }),
+    ...Object.fromEntries(
+      Object.entries(env).map(([name, value]) => [`import.meta.env.${name}`, JSON.stringify(value)]),
+    ),
+  };
   await build({
     configFile,
     root,

@@ -1,14 +1,18 @@
 import type { Origins } from './fixtures';
 import { html, type Site } from './site-server';
+import { episodeVideo, servedFile } from './video';
 
 /** Filedon's player page keeps its state as JSON in "data-page", the way the real one does. */
 export function filedonSite(origins: Origins): Site {
-  return ({ url }) => {
+  return (request) => {
+    // Made on the first visit (its player page), so it is ready by the time the player asks for it.
+    episodeVideo().catch(() => undefined);
+    const { url } = request;
     const id = /^\/embed\/([\w-]+)$/.exec(url.pathname)?.[1];
     if (id) {
       const state = {
         component: 'Embed',
-        props: { url: `${origins.filedon}/video/${id}.mp4`, files: { name: `${id}.mp4`, mime_type: 'video/mp4' } },
+        props: { url: `${origins.filedonFiles}/video/${id}.mp4`, files: { name: `${id}.mp4`, mime_type: 'video/mp4' } },
         url: `/embed/${id}`,
       };
       const attribute = JSON.stringify(state).replaceAll('&', '&amp;').replaceAll('"', '&quot;');
@@ -16,7 +20,8 @@ export function filedonSite(origins: Origins): Site {
         `<!DOCTYPE html><html><head><title>Filedon</title></head><body><div id="app" data-page="${attribute}"></div></body></html>`,
       );
     }
-    if (/^\/video\/[\w-]+\.mp4$/.test(url.pathname)) return { type: 'video/mp4', body: Buffer.alloc(0) };
+    if (/^\/video\/[\w-]+\.mp4$/.test(url.pathname))
+      return episodeVideo().then((video) => servedFile(request, video, 'video/mp4'));
     return undefined;
   };
 }

@@ -12,7 +12,10 @@ export interface Origins {
   komikuApi: string;
   komikuMirror: string;
   kitsu: string;
+  /** Where Filedon's player pages are linked from: the name the app must recognise as Filedon. */
   filedon: string;
+  /** The same stand-in under its loopback name, from which the web view itself loads the files. */
+  filedonFiles: string;
   files: string;
 }
 

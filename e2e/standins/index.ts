@@ -13,7 +13,8 @@ export type { PublishedFiles } from './files';
 export type { OploverzTheme } from './oploverz';
 export type { Answer, SiteServer } from './site-server';
 export { html } from './site-server';
-export { NONCE, NONCE_ACTION, SERVER_ACTION } from './otakudesu';
+export { BRIDGE_BAIT_PATH, HOSTILE_MIRROR, NONCE, NONCE_ACTION, SERVER_ACTION } from './otakudesu';
+export { VIDEO_SECONDS } from './video';
 export {
   chapterId,
   chapterPages,
@@ -23,7 +24,7 @@ export {
   type PageSpec,
 } from './komiku-manga';
 
-export type StandinName = keyof Origins;
+export type StandinName = Exclude<keyof Origins, 'filedonFiles'>;
 
 export interface Standins {
   origins: Origins;
@@ -54,6 +55,13 @@ export interface Standins {
 export interface StandinOptions {
   /** Fixed ports, e.g. for a build whose settings name them; any free port otherwise. */
   ports?: Partial<Record<StandinName, number>>;
+  /**
+   * The host name in the Filedon player addresses handed out, "localhost" by default. The real
+   * window runs the shipped interface, which knows Filedon by its real name: pass "filedon.co"
+   * there (the test build's HTTP client still connects to loopback, and the test certificate
+   * carries that name).
+   */
+  filedonName?: string;
 }
 
 /** Filedon is told apart by its host name, so it alone answers under the loopback name "localhost". */
@@ -62,6 +70,7 @@ const FILEDON_HOST = 'localhost';
 /** Starts every stand-in site on loopback over HTTPS with the test certificate. */
 export async function startStandins(options: StandinOptions = {}): Promise<Standins> {
   const origins = {} as Origins;
+  const filedonName = options.filedonName ?? FILEDON_HOST;
   const files: PublishedFiles = { sources: {}, manifest: null };
   const week = new AnimeWeek(origins);
   let oploverzTheme: OploverzTheme = 'current';
@@ -88,6 +97,8 @@ export async function startStandins(options: StandinOptions = {}): Promise<Stand
     sites[name] = server;
     origins[name] = server.origin;
   });
+  origins.filedonFiles = origins.filedon;
+  origins.filedon = origins.filedon.replace(`//${FILEDON_HOST}:`, `//${filedonName}:`);
   const sourcesFileUrl = origins.files + SOURCES_PATH;
   return {
     origins,
@@ -101,7 +112,7 @@ export async function startStandins(options: StandinOptions = {}): Promise<Stand
       SNL_KOMIKU_ORIGIN: origins.komiku,
       SNL_KOMIKU_API_ORIGIN: origins.komikuApi,
       SNL_KITSU_API_BASE: `${origins.kitsu}/api/edge`,
-      SNL_FILEDON_HOST_SUFFIX: FILEDON_HOST,
+      SNL_FILEDON_HOST_SUFFIX: filedonName,
       SNL_SOURCES_FILE_URL: sourcesFileUrl,
     },
     sourceOverrides: {

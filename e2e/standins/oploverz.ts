@@ -1,4 +1,6 @@
-import { PIXEL_PNG, fixturePage, isPicture, type Origins } from './fixtures';
+import { fixturePage, isPicture, type Origins } from './fixtures';
+import { posterPicture } from './pictures';
+import { embedPlayerPage } from './players';
 import { html, type Answer, type Site } from './site-server';
 
 /** The site as it is served now, or the WordPress theme an older mirror may still run. */
@@ -17,21 +19,19 @@ const WORDPRESS_EPISODE_PAGES: Record<string, string> = {
   '/sousou-no-frieren-episode-5-subtitle-indonesia/': 'episode-frieren-5.html',
 };
 
-/** The page of the third-party player host the saved pages name; it is served here. */
-function playerPage(id: string): Answer {
-  return html(
-    `<!DOCTYPE html><html><body style="margin:0;background:#000;color:#fff"><p>Pemutar oploverz ${id}</p></body></html>`,
-  );
+/** The page of the third-party player host the saved pages name; it is served here and plays the stand-in file. */
+function playerPage(id: string, origins: Origins): Answer {
+  return html(embedPlayerPage(`${origins.filedonFiles}/video/${id}.mp4`));
 }
 
-function currentSite(page: (name: string) => Answer, url: URL): Answer | undefined {
+function currentSite(page: (name: string) => Answer, url: URL, origins: Origins): Answer | undefined {
   const path = url.pathname.replace(/(.)\/$/, '$1');
   const name = Object.hasOwn(CURRENT_PAGES, path) ? CURRENT_PAGES[path] : undefined;
   if (name !== undefined) return page(name);
   // Every movie has the one saved movie page.
   if (/^\/movie\/[^/]+$/.test(path)) return page('live/movie-kimi-no-na-wa.html');
   const player = /^\/e\/([\w-]+)$/.exec(path)?.[1];
-  return player === undefined ? undefined : playerPage(player);
+  return player === undefined ? undefined : playerPage(player, origins);
 }
 
 function wordpressSite(page: (name: string) => Answer, url: URL): Answer | undefined {
@@ -48,7 +48,7 @@ function wordpressSite(page: (name: string) => Answer, url: URL): Answer | undef
 export function oploverzSite(origins: Origins, theme: () => OploverzTheme): Site {
   const page = (name: string) => html(fixturePage('oploverz', name, origins));
   return ({ url }) => {
-    if (isPicture(url)) return { type: 'image/png', body: PIXEL_PNG };
-    return theme() === 'current' ? currentSite(page, url) : wordpressSite(page, url);
+    if (isPicture(url)) return posterPicture();
+    return theme() === 'current' ? currentSite(page, url, origins) : wordpressSite(page, url);
   };
 }

@@ -1,6 +1,8 @@
 import { schedulePage, weekEpisodePage, type AnimeWeek } from './anime-week';
-import { PIXEL_PNG, fixturePage, isPicture, type Origins } from './fixtures';
+import { fixturePage, isPicture, type Origins } from './fixtures';
 import { genrePage } from './genre-pages';
+import { posterPicture } from './pictures';
+import { embedPlayerPage, hostileEmbedPage } from './players';
 import { html, json, type Answer, type Site, type SiteRequest } from './site-server';
 
 // The actions named in the saved episode page's scripts, and the one-time value the endpoint hands out.
@@ -23,6 +25,11 @@ function playerFragment(src: string): string {
     `<div class="responsive-embed-stream"><iframe src="${src}" allowfullscreen></iframe></div>`,
   ).toString('base64');
 }
+
+/** The mega mirror at 360p frames a page that tries to break out of its frame. */
+export const HOSTILE_MIRROR = '360p-2';
+/** What the hostile page asks the app's bridge to fetch: a request here means it got through. */
+export const BRIDGE_BAIT_PATH = '/reached-the-bridge';
 
 /** The mirrors of the saved episode page: the two Filedon ones play from Filedon, the rest from a page here. */
 function playerFor(form: URLSearchParams, origins: Origins): string {
@@ -62,7 +69,7 @@ export function otakudesuSite(origins: Origins, week: AnimeWeek): Site {
     const { url } = request;
     if (request.method === 'POST')
       return url.pathname === '/wp-admin/admin-ajax.php' ? adminAjax(request, origins) : undefined;
-    if (isPicture(url)) return { type: 'image/png', body: PIXEL_PNG };
+    if (isPicture(url)) return posterPicture();
     if (url.pathname === '/') {
       const text = url.searchParams.get('s');
       if (text === null) return page('home.html');
@@ -87,10 +94,8 @@ export function otakudesuSite(origins: Origins, week: AnimeWeek): Site {
       return weekEpisodePage(origins, episode, saved) ?? html(saved);
     }
     const player = slugAfter('/player/', url);
-    if (player)
-      return html(
-        `<!DOCTYPE html><html><body style="margin:0;background:#000;color:#fff"><p>Pemutar ${player}</p></body></html>`,
-      );
+    if (player === HOSTILE_MIRROR) return html(hostileEmbedPage(origins.otakudesu + BRIDGE_BAIT_PATH));
+    if (player) return html(embedPlayerPage(`${origins.filedonFiles}/video/${player}.mp4`));
     return undefined;
   };
 }

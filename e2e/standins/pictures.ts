@@ -3,6 +3,7 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
+import type { Answer } from './site-server';
 
 /** Real encoded pictures: a tall chapter page in the three formats the site serves, and a wide list cover. */
 export interface Pictures {
@@ -41,4 +42,9 @@ let made: Promise<Pictures> | undefined;
 export function pictures(): Promise<Pictures> {
   made ??= makePictures();
   return made;
+}
+
+/** Every picture of the anime sites: a real, tall picture, so posters show something to look at. */
+export async function posterPicture(): Promise<Answer> {
+  return { type: 'image/jpeg', body: (await pictures()).jpg };
 }

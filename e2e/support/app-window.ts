@@ -18,6 +18,18 @@ export interface LaunchOptions {
   env?: Record<string, string>;
   /** Another copy of the test build to run (the updater replaces the executable it runs from). */
   binary?: string;
+  /** Lets the web view itself load the stand-ins' pages and files, whose certificate it does not know. */
+  acceptStandinCertificates?: boolean;
+}
+
+/** The environment that points the app's XDG directories into `home`. */
+export function homeEnvironment(home: string): Record<string, string> {
+  return {
+    HOME: home,
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    XDG_CONFIG_HOME: join(home, 'config'),
+  };
 }
 
 export function freePort(): Promise<number> {
@@ -66,10 +78,7 @@ export class AppWindow {
     const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
       env: {
         ...process.env,
-        HOME: home,
-        XDG_DATA_HOME: join(home, 'data'),
-        XDG_CACHE_HOME: join(home, 'cache'),
-        XDG_CONFIG_HOME: join(home, 'config'),
+        ...homeEnvironment(home),
         // The test CA also keeps every connection of the app on loopback: no test reaches a real site.
         SNL_TEST_CA_FILE: testTls().caFile,
         SNL_TEST_SERVER_CERT: testTls().certFile,
@@ -84,7 +93,10 @@ export class AppWindow {
         method: 'POST',
         body: JSON.stringify({
           capabilities: {
-            alwaysMatch: { 'webkitgtk:browserOptions': { binary: options.binary ?? TEST_BINARY, args: [] } },
+            alwaysMatch: {
+              'webkitgtk:browserOptions': { binary: options.binary ?? TEST_BINARY, args: [] },
+              ...(options.acceptStandinCertificates ? { acceptInsecureCerts: true } : {}),
+            },
           },
         }),
       });
@@ -162,6 +174,52 @@ export class AppWindow {
     const id = Object.values(found)[0];
     if (!id) throw new Error(`no element ${value}`);
     await this.command('POST', `/element/${id}/click`, {});
+  }
+
+  /** Real key presses: each entry is pressed and released in turn; an array is a chord (e.g. Shift+N). */
+  async pressKeys(...presses: (string | string[])[]): Promise<void> {
+    const actions = presses.flatMap((press) => {
+      const keys = typeof press === 'string' ? [press] : press;
+      return [
+        ...keys.map((value) => ({ type: 'keyDown', value })),
+        ...[...keys].reverse().map((value) => ({ type: 'keyUp', value })),
+      ];
+    });
+    await this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+    await this.command('DELETE', '/actions');
+  }
+
+  /** Scripts and finds run inside the frame found by the CSS selector until `leaveFrame`. */
+  async enterFrame(selector: string): Promise<void> {
+    const found = (await this.command('POST', '/element', { using: 'css selector', value: selector })) as Record<
+      string,
+      string
+    >;
+    await this.command('POST', '/frame', { id: found });
+  }
+
+  async leaveFrame(): Promise<void> {
+    await this.command('POST', '/frame', { id: null });
+  }
+
+  /** Runs `steps` inside the frame found by the CSS selector and comes back out even when they fail. */
+  async insideFrame<T>(selector: string, steps: () => Promise<T>): Promise<T> {
+    await this.enterFrame(selector);
+    try {
+      return await steps();
+    } finally {
+      await this.leaveFrame();
+    }
+  }
+
+  async windowHandles(): Promise<string[]> {
+    return (await this.command('GET', '/window/handles')) as string[];
+  }
+
+  /** A click of the X server at a point of the view (CSS pixels from its top left), where WebDriver cannot reach (inside frames). */
+  clickAtPoint(x: number, y: number): void {
+    const { id } = x11Window('Sinelaya');
+    execFileSync('xdotool', ['mousemove', '--window', id, String(Math.round(x)), String(Math.round(y)), 'click', '1']);
   }
 
   async navigate(url: string): Promise<void> {

@@ -4,7 +4,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 export interface TestTls {
-  /** PEM file of the test CA, to hand to a client that must trust the stand-ins. */
+  /**
+   * PEM file of the test CA followed by the stand-ins' certificate it signed, to hand to a client that
+   * must trust the stand-ins: the host's HTTP client trusts the CA, its web view that certificate.
+   */
   caFile: string;
   /** PEM file of the server certificate, which the test build's web view may be told to accept. */
   certFile: string;
@@ -54,7 +57,7 @@ export function testTls(): TestTls {
   );
   writeFileSync(
     join(dir, 'server.ext'),
-    'subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n',
+    'subjectAltName=IP:127.0.0.1,DNS:localhost,DNS:filedon.co\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n',
   );
   openssl(
     [
@@ -76,8 +79,12 @@ export function testTls(): TestTls {
     ],
     dir,
   );
+  writeFileSync(
+    join(dir, 'trust.pem'),
+    readFileSync(join(dir, 'ca.pem'), 'utf8') + readFileSync(join(dir, 'server.pem'), 'utf8'),
+  );
   made = {
-    caFile: join(dir, 'ca.pem'),
+    caFile: join(dir, 'trust.pem'),
     certFile: join(dir, 'server.pem'),
     ca: readFileSync(join(dir, 'ca.pem'), 'utf8'),
     key: readFileSync(join(dir, 'server.key'), 'utf8'),

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,13 +13,15 @@
 #include "app/host_services.hpp"
 #include "assets/asset_table.hpp"
 #include "build_config.hpp"
+#include "glib/handles.hpp"
 #include "gtk/app_scheme.hpp"
 #include "gtk/automation.hpp"
 #include "gtk/bridge_view.hpp"
+#include "gtk/crash_recovery.hpp"
 #include "gtk/download_refusal.hpp"
-#include "gtk/handles.hpp"
 #include "gtk/main_window.hpp"
 #include "gtk/navigation_guard.hpp"
+#include "gtk/single_instance.hpp"
 #include "platform/data_dir.hpp"
 #include "platform/launch_key.hpp"
 #include "platform/test_overrides.hpp"
@@ -30,13 +33,23 @@ namespace {
   std::exit(EXIT_FAILURE);
 }
 
-snl::gtk::GObjectPtr<WebKitWebContext> make_context() {
+snl::glib::GObjectPtr<WebKitWebContext> make_context() {
   const auto data = snl::platform::app_data_dir().string();
   const auto cache = snl::platform::app_cache_dir().string();
-  auto manager = snl::gtk::adopt(webkit_website_data_manager_new(
+  auto manager = snl::glib::adopt(webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
-  auto context = snl::gtk::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
+  auto context = snl::glib::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
   if (!context) throw std::runtime_error("cannot create the web context");
+  // Test builds only: the stand-ins' own certificate, for the hosts they listen on.
+  for (const auto& pem : snl::platform::web_view_certificates()) {
+    GError* raw = nullptr;
+    const auto certificate = snl::glib::adopt(g_tls_certificate_new_from_pem(pem.c_str(), -1, &raw));
+    const snl::glib::GErrorPtr error(raw);
+    if (!certificate)
+      throw std::runtime_error("test certificate: " + std::string(error ? error->message : "unreadable"));
+    for (const char* host : {"127.0.0.1", "localhost"})
+      webkit_web_context_allow_tls_certificate_for_host(context.get(), certificate.get(), host);
+  }
   return context;
 }
 
@@ -53,6 +66,19 @@ int main(int argc, char** argv) {
 
   if (!gtk_init_check(&argc, &argv)) fatal("cannot open the display");
 
+  std::optional<snl::gtk::SingleInstance> instance;
+  try {
+    instance.emplace(snl::platform::application_id(snl::config::kIdentifier),
+                     snl::platform::single_instance());
+  } catch (const std::exception& error) {
+    fatal(error.what());
+  }
+  if (!instance->is_primary()) {
+    // Already running: that window comes forward, and this start ends at once.
+    instance->activate_primary();
+    return EXIT_SUCCESS;
+  }
+
   // Taken now: once an update replaced the file, /proc/self/exe names the old, deleted one.
   const auto executable = std::filesystem::read_symlink("/proc/self/exe");
   bool restart = false;
@@ -66,6 +92,7 @@ int main(int argc, char** argv) {
         snl::config::kUpdateTarget,
         executable,
         http_settings.extra_ca_file};
+    updater_settings.release_page = snl::config::kReleasePage;
     snl::app::HostServices services(launch_key, http_settings, std::move(updater_settings));
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
     auto context = make_context();
@@ -75,16 +102,26 @@ int main(int argc, char** argv) {
                                   [&services](WebKitURISchemeRequest* request, std::string_view rest) {
                                     services.serve_body(request, rest);
                                   });
-    auto content = snl::gtk::adopt(webkit_user_content_manager_new());
+    auto content = snl::glib::adopt(webkit_user_content_manager_new());
 
     snl::gtk::install_test_probes(content.get());
     const bool automated = snl::gtk::prepare_automation(context.get());
     snl::gtk::WindowRecord record;
     record.title = snl::config::kProductName;
     snl::gtk::MainWindow window(record, context.get(), content.get(), automated);
+    if (snl::gtk::software_rendering_requested()) snl::gtk::disable_acceleration(window.view());
+    snl::gtk::expose_acceleration_policy(window.view(), content.get());
+    const snl::gtk::CrashRecovery recovery(window.view());
+    gtk_window_set_application(window.window(), instance->application());
+    instance->on_activate([&window] { window.present(); });
     const snl::gtk::NavigationGuard guard(window.view());
     const snl::gtk::BridgeView bridge(content.get(), window.view(), window.label(), launch_key,
                                       services.dispatcher(), [&services] { services.page_replaced(); });
+    services.on_notification_click([&window, &bridge](const std::string& path, const std::string& token) {
+      if (!token.empty()) gtk_window_set_startup_id(window.window(), token.c_str());
+      gtk_window_present(window.window());
+      bridge.emit("open-path", path);
+    });
     services.set_dialog_parent(window.window());
     services.set_page_view(window.view());
     services.answer_dialogs_with(snl::platform::dialog_answer());
@@ -96,6 +133,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     fatal(std::string("start-up failed: ") + error.what());
   }
+  // Gives the bus name back before a restarted instance asks for it.
+  instance.reset();
   if (restart) {
     // The window and web view are gone by now. A fresh instance of the same program starts, and
     // this one ends normally, so its web and network processes see it leave, flush and end.
@@ -104,7 +143,7 @@ int main(int argc, char** argv) {
     again[0] = program.data();
     GError* raw = nullptr;
     if (!g_spawn_async(nullptr, again.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &raw)) {
-      const snl::gtk::GErrorPtr error(raw);
+      const snl::glib::GErrorPtr error(raw);
       fatal(std::string("restart failed: ") + (error ? error->message : "unknown error"));
     }
   }

@@ -1,6 +1,5 @@
 #include "grant/grant.hpp"
 
-#include <curl/curl.h>
 #include <glib.h>
 
 #include <algorithm>
@@ -9,19 +8,13 @@
 
 #include "app/origin.hpp"
 #include "grant/mailto.hpp"
+#include "services/curl_handles.hpp"
 
 namespace snl::grant {
 namespace {
 
 constexpr std::array kOpenableSchemes = {std::string_view("mailto:"), std::string_view("tel:"),
                                          std::string_view("http://"), std::string_view("https://")};
-
-struct CurlUrlFree {
-  void operator()(CURLU* url) const noexcept { curl_url_cleanup(url); }
-};
-struct CurlFree {
-  void operator()(char* text) const noexcept { curl_free(text); }
-};
 
 bool has_control_or_space(std::string_view text) {
   return std::any_of(text.begin(), text.end(),
@@ -41,12 +34,12 @@ bool is_https_address(std::string_view address) {
   if (!address.starts_with("https://") || address.size() <= 8 || address[8] == '/' || address[8] == '\\' ||
       has_control_or_space(address))
     return false;
-  std::unique_ptr<CURLU, CurlUrlFree> url(curl_url());
+  const services::CurlUrlPtr url(curl_url());
   if (!url || curl_url_set(url.get(), CURLUPART_URL, std::string(address).c_str(), 0) != CURLUE_OK)
     return false;
   char* raw_host = nullptr;
   if (curl_url_get(url.get(), CURLUPART_HOST, &raw_host, 0) != CURLUE_OK) return false;
-  const std::unique_ptr<char, CurlFree> host(raw_host);
+  const services::CurlTextPtr host(raw_host);
   return *host != '\0';
 }
 

@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 
 namespace snl::grant {
 namespace {
 
 // Field names may be percent-encoded; compare what the mail program will read.
 std::optional<std::string> decoded(std::string_view text) {
-  gtk::GCharPtr plain(g_uri_unescape_segment(text.data(), text.data() + text.size(), nullptr));
+  glib::GCharPtr plain(g_uri_unescape_segment(text.data(), text.data() + text.size(), nullptr));
   if (!plain) return std::nullopt;
   std::string lower(plain.get());
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });

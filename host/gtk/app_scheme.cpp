@@ -5,14 +5,14 @@
 #include <exception>
 #include <memory>
 
+#include "glib/handles.hpp"
 #include "gtk/content_policy.hpp"
-#include "gtk/handles.hpp"
 
 namespace snl::gtk {
 namespace {
 
 void finish_with_error(WebKitURISchemeRequest* request, const char* message) {
-  GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, message));
+  glib::GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, message));
   webkit_uri_scheme_request_finish_error(request, error.get());
 }
 
@@ -43,12 +43,12 @@ void serve(WebKitURISchemeRequest* request, gpointer user_data) {
 
     auto body = std::make_unique<std::vector<unsigned char>>(std::move(asset.body));
     const auto size = static_cast<gint64>(body->size());
-    GBytesPtr bytes(g_bytes_new_with_free_func(
+    glib::GBytesPtr bytes(g_bytes_new_with_free_func(
         body->data(), body->size(),
         [](gpointer owned) { delete static_cast<std::vector<unsigned char>*>(owned); }, body.get()));
     body.release();  // now owned by the GBytes
-    auto stream = adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
-    auto response = adopt(webkit_uri_scheme_response_new(stream.get(), size));
+    auto stream = glib::adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
+    auto response = glib::adopt(webkit_uri_scheme_response_new(stream.get(), size));
     webkit_uri_scheme_response_set_content_type(response.get(), asset.content_type.c_str());
     // The content type alone does not reach Response.headers; the header map does.
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);

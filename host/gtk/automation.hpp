@@ -15,6 +15,10 @@ bool prepare_automation(WebKitWebContext* context);
 // or a CSS selector to wait for.
 void install_test_probes(WebKitUserContentManager* content);
 
+// Shows the view's hardware acceleration policy to the page as `window.__snlAcceleration`
+// ("never" or "allowed"), so tests can see which one a new document was drawn with.
+void expose_acceleration_policy(WebKitWebView* view, WebKitUserContentManager* content);
+
 // Lets the web view trust the loopback stand-ins' certificate (SNL_TEST_SERVER_CERT), as the HTTP
 // client trusts their CA, so tests can frame and show https pages of their own.
 void trust_test_server(WebKitWebContext* context);

@@ -6,6 +6,8 @@ bool prepare_automation(WebKitWebContext*) { return false; }
 
 void install_test_probes(WebKitUserContentManager*) {}
 
+void expose_acceleration_policy(WebKitWebView*, WebKitUserContentManager*) {}
+
 void trust_test_server(WebKitWebContext*) {}
 
 void attach_automation(WebKitWebContext*, WebKitWebView*) {}

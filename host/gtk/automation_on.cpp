@@ -1,9 +1,10 @@
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "build_config.hpp"
+#include "glib/handles.hpp"
 #include "gtk/automation.hpp"
-#include "gtk/handles.hpp"
 #include "gtk/ready_probe.hpp"
 
 namespace snl::gtk {
@@ -24,7 +25,35 @@ void on_view_close(WebKitWebView* view, gpointer) {
   gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(view)));
 }
 
+struct AccelerationProbe {
+  WebKitUserContentManager* content;
+  WebKitUserScript* script = nullptr;
+};
+
+void publish_policy(WebKitSettings* settings, GParamSpec*, gpointer data) {
+  auto& probe = *static_cast<AccelerationProbe*>(data);
+  if (probe.script != nullptr) {
+    webkit_user_content_manager_remove_script(probe.content, probe.script);
+    webkit_user_script_unref(probe.script);
+  }
+  const bool never =
+      webkit_settings_get_hardware_acceleration_policy(settings) == WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER;
+  const std::string source =
+      std::string("window.__snlAcceleration = '") + (never ? "never" : "allowed") + "';";
+  probe.script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(probe.content, probe.script);
+}
+
 }  // namespace
+
+void expose_acceleration_policy(WebKitWebView* view, WebKitUserContentManager* content) {
+  WebKitSettings* settings = webkit_web_view_get_settings(view);
+  // One window, one view: the probe lives as long as the program.
+  static AccelerationProbe probe{content};
+  g_signal_connect(settings, "notify::hardware-acceleration-policy", G_CALLBACK(publish_policy), &probe);
+  publish_policy(settings, nullptr, &probe);
+}
 
 bool prepare_automation(WebKitWebContext* context) {
   // WebKitWebDriver announces itself through this variable when it launches the program.
@@ -44,8 +73,8 @@ void trust_test_server(WebKitWebContext* context) {
   const char* file = std::getenv("SNL_TEST_SERVER_CERT");
   if (file == nullptr || std::string_view(file).empty()) return;
   GError* raw = nullptr;
-  auto certificate = adopt(g_tls_certificate_new_from_file(file, &raw));
-  const GErrorPtr error(raw);
+  auto certificate = glib::adopt(g_tls_certificate_new_from_file(file, &raw));
+  const glib::GErrorPtr error(raw);
   if (!certificate) return;
   for (const char* host : {"127.0.0.1", "localhost"})
     webkit_web_context_allow_tls_certificate_for_host(context, certificate.get(), host);

@@ -31,6 +31,10 @@ constexpr const char* kRelayTemplate = R"JS((() => {
   });
 })();)JS";
 
+// Runs in the relay's world; `name` and `value` arrive as arguments, never spliced into the script.
+constexpr const char* kEmitScript =
+    "window.postMessage({ snlBridge: 'event', name, value }, location.origin);";
+
 std::string relay_script(const std::string& launch_key) {
   if (launch_key.find_first_not_of("0123456789abcdef") != std::string::npos)
     throw std::invalid_argument("launch key must be hex");
@@ -39,11 +43,9 @@ std::string relay_script(const std::string& launch_key) {
   return script;
 }
 
-struct ReplyUnref {
-  void operator()(WebKitScriptMessageReply* reply) const noexcept {
-    webkit_script_message_reply_unref(reply);
-  }
-};
+// Held by the deferred answer, which may come on a later turn of the main loop.
+using ReplyRef = platform::RefPtr<WebKitScriptMessageReply, webkit_script_message_reply_ref,
+                                  webkit_script_message_reply_unref>;
 
 }  // namespace
 
@@ -56,16 +58,16 @@ BridgeView::BridgeView(WebKitUserContentManager* content, WebKitWebView* view, s
       dispatcher_(dispatcher),
       page_replaced_(std::move(page_replaced)) {
   const auto source = relay_script(launch_key);
-  WebKitUserScript* script =
-      webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kWorld, nullptr, nullptr);
-  relay_ = script;
-  webkit_user_content_manager_add_script(content_, relay_);
-  message_ = SignalConnection(content_, g_signal_connect(content_, "script-message-with-reply-received::snl",
-                                                         G_CALLBACK(&BridgeView::on_message), this));
+  relay_.reset(webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kWorld, nullptr,
+                                                nullptr));
+  webkit_user_content_manager_add_script(content_, relay_.get());
+  message_ =
+      glib::SignalConnection(content_, g_signal_connect(content_, "script-message-with-reply-received::snl",
+                                                        G_CALLBACK(&BridgeView::on_message), this));
   if (!webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandler, kWorld))
     throw std::runtime_error("cannot register the bridge handler");
-  load_changed_ = SignalConnection(
+  load_changed_ = glib::SignalConnection(
       view_, g_signal_connect(view_, "load-changed", G_CALLBACK(&BridgeView::on_load_changed), this));
 }
 
@@ -78,8 +80,17 @@ BridgeView::~BridgeView() {
   load_changed_.reset();
   message_.reset();
   webkit_user_content_manager_unregister_script_message_handler_in_world(content_, kHandler, kWorld);
-  webkit_user_content_manager_remove_script(content_, relay_);
-  webkit_user_script_unref(relay_);
+  webkit_user_content_manager_remove_script(content_, relay_.get());
+}
+
+void BridgeView::emit(const std::string& name, const nlohmann::json& payload) const {
+  GVariantDict arguments;
+  g_variant_dict_init(&arguments, nullptr);
+  g_variant_dict_insert(&arguments, "name", "s", name.c_str());
+  const auto value = payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  g_variant_dict_insert(&arguments, "value", "s", value.c_str());
+  webkit_web_view_call_async_javascript_function(view_, kEmitScript, -1, g_variant_dict_end(&arguments),
+                                                 kWorld, nullptr, nullptr, nullptr, nullptr);
 }
 
 gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
@@ -87,15 +98,13 @@ gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebK
   auto& self = *static_cast<BridgeView*>(data);
   std::string text;
   if (jsc_value_is_string(value)) {
-    GCharPtr raw(jsc_value_to_string(value));
+    glib::GCharPtr raw(jsc_value_to_string(value));
     text = raw.get();
   }
   const char* uri = webkit_web_view_get_uri(self.view_);
   const grant::Caller caller{self.window_label_, uri != nullptr ? uri : ""};
-  webkit_script_message_reply_ref(reply);
-  std::shared_ptr<WebKitScriptMessageReply> held(reply, ReplyUnref());
-  auto context = GObjectPtr<JSCContext>(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
-  std::shared_ptr<JSCContext> held_context(context.release(), GObjectUnref());
+  const auto held = ReplyRef::ref(reply);
+  const auto held_context = glib::GObjectRef<JSCContext>::ref(jsc_value_get_context(value));
   self.dispatcher_.dispatch(text, caller, [held, held_context](bridge::Outcome outcome) {
     if (!outcome.ok) {
       webkit_script_message_reply_return_error_message(held.get(), outcome.error.c_str());
@@ -103,7 +112,7 @@ gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebK
     }
     // Data only: the answer is JSON text the page parses, never script the page runs.
     const auto json = outcome.value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    auto answer = adopt(jsc_value_new_string(held_context.get(), json.c_str()));
+    auto answer = glib::adopt(jsc_value_new_string(held_context.get(), json.c_str()));
     webkit_script_message_reply_return_value(held.get(), answer.get());
   });
   return TRUE;

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "bridge/dispatcher.hpp"
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
+#include "platform/handle.hpp"
 
 namespace snl::gtk {
 
@@ -23,6 +24,9 @@ class BridgeView {
   BridgeView& operator=(const BridgeView&) = delete;
   ~BridgeView();
 
+  // Delivers a host event to the top document: its name and its payload as JSON text, passed as data.
+  void emit(const std::string& name, const nlohmann::json& payload) const;
+
  private:
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
@@ -30,12 +34,12 @@ class BridgeView {
 
   WebKitUserContentManager* content_;
   WebKitWebView* view_;
-  WebKitUserScript* relay_ = nullptr;
+  platform::Handle<WebKitUserScript, webkit_user_script_unref> relay_;
   std::string window_label_;
   const bridge::Dispatcher& dispatcher_;
   std::function<void()> page_replaced_;
-  SignalConnection message_;
-  SignalConnection load_changed_;
+  glib::SignalConnection message_;
+  glib::SignalConnection load_changed_;
 };
 
 }  // namespace snl::gtk

@@ -2,7 +2,7 @@
 
 #include <webkit2/webkit2.h>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 
 namespace snl::gtk {
 
@@ -13,7 +13,7 @@ class DownloadRefusal {
   explicit DownloadRefusal(WebKitWebContext* context);
 
  private:
-  SignalConnection started_;
+  glib::SignalConnection started_;
 };
 
 }  // namespace snl::gtk

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 
 namespace snl::gtk {
 namespace {
 
 struct Pending {
-  GObjectPtr<GtkFileChooserNative> dialog;
+  glib::GObjectPtr<GtkFileChooserNative> dialog;
   PickedCallback picked;
 };
 
@@ -16,7 +16,7 @@ void on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
   std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
   std::optional<std::string> path;
   if (response == GTK_RESPONSE_ACCEPT) {
-    GCharPtr name(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)));
+    glib::GCharPtr name(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)));
     if (name) path = name.get();
   }
   g_signal_handlers_disconnect_by_data(dialog, data);
@@ -27,8 +27,8 @@ void show(GtkWindow* parent, GtkFileChooserAction action, const std::vector<File
           const std::string* default_name, PickedCallback picked) {
   const bool saving = action == GTK_FILE_CHOOSER_ACTION_SAVE;
   auto pending = std::make_unique<Pending>();
-  pending->dialog = adopt(gtk_file_chooser_native_new(saving ? "Simpan berkas" : "Buka berkas", parent,
-                                                      action, saving ? "_Simpan" : "_Buka", "_Batal"));
+  pending->dialog = glib::adopt(gtk_file_chooser_native_new(saving ? "Simpan berkas" : "Buka berkas", parent,
+                                                            action, saving ? "_Simpan" : "_Buka", "_Batal"));
   auto* chooser = GTK_FILE_CHOOSER(pending->dialog.get());
   for (const auto& filter : filters) {
     GtkFileFilter* gtk_filter = gtk_file_filter_new();

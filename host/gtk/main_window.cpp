@@ -21,14 +21,17 @@ MainWindow::MainWindow(const WindowRecord& record, WebKitWebContext* context,
   gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
   gtk_window_set_resizable(window_, TRUE);
 
+  // An episode starts playing when its page opens, without a click first.
+  auto policies =
+      glib::adopt(webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                        content, "is-controlled-by-automation", controlled_by_automation,
-                                       nullptr));
+                                       "website-policies", policies.get(), nullptr));
   if (view_ == nullptr) throw std::runtime_error("cannot create the web view");
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
-  destroy_ =
-      SignalConnection(window_, g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr));
+  destroy_ = glib::SignalConnection(window_,
+                                    g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr));
 }
 
 MainWindow::~MainWindow() {
@@ -43,6 +46,10 @@ void MainWindow::show_and_load(const char* uri) {
   webkit_web_view_load_uri(view_, uri);
   gtk_widget_show_all(GTK_WIDGET(window_));
   gtk_widget_grab_focus(GTK_WIDGET(view_));
+}
+
+void MainWindow::present() {
+  if (window_ != nullptr) gtk_window_present(window_);
 }
 
 }  // namespace snl::gtk

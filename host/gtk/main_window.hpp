@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 
 namespace snl::gtk {
 
@@ -33,12 +33,14 @@ class MainWindow {
   const std::string& label() const { return label_; }
 
   void show_and_load(const char* uri);
+  // Raises the window to the front, as when the user starts the application again.
+  void present();
 
  private:
   std::string label_;
   GtkWindow* window_;    // owned by GTK's toplevel list until destroyed
   WebKitWebView* view_;  // owned by the window
-  SignalConnection destroy_;
+  glib::SignalConnection destroy_;
 };
 
 }  // namespace snl::gtk

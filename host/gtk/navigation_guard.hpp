@@ -2,7 +2,7 @@
 
 #include <webkit2/webkit2.h>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 
 namespace snl::gtk {
 
@@ -13,8 +13,8 @@ class NavigationGuard {
   explicit NavigationGuard(WebKitWebView* view);
 
  private:
-  SignalConnection decide_policy_;
-  SignalConnection create_;
+  glib::SignalConnection decide_policy_;
+  glib::SignalConnection create_;
 };
 
 // Whether a main-frame document from this address may be shown.

@@ -5,7 +5,7 @@
 #include <exception>
 #include <memory>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 
 namespace snl::platform {
 namespace {
@@ -34,7 +34,7 @@ void done_on_main(GObject*, GAsyncResult* result, gpointer) {
 
 void run_in_background(std::function<bridge::Outcome()> work, bridge::Responder respond) {
   auto job = std::make_unique<Job>(Job{std::move(work), std::move(respond), {}});
-  auto task = gtk::adopt(g_task_new(nullptr, nullptr, done_on_main, nullptr));
+  auto task = glib::adopt(g_task_new(nullptr, nullptr, done_on_main, nullptr));
   g_task_set_task_data(task.get(), job.release(), [](gpointer data) { delete static_cast<Job*>(data); });
   g_task_run_in_thread(task.get(), work_in_thread);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace snl::platform {
 
@@ -11,6 +12,11 @@ namespace snl::platform {
 
 // A CA file the HTTP client trusts besides the system's store (SNL_TEST_CA_FILE).
 std::optional<std::string> extra_ca_file();
+
+// The certificates (PEM) the web view accepts from the loopback stand-ins: those in the
+// SNL_TEST_CA_FILE bundle that a CA of the same bundle signed. The web view cannot be handed a CA of
+// its own, only a server's certificate, so pictures load from the stand-ins as pages do.
+std::vector<std::string> web_view_certificates();
 
 // The release manifest address (SNL_TEST_UPDATE_ENDPOINT), else `built_in`.
 std::string update_endpoint(const char* built_in);
@@ -28,5 +34,15 @@ void settle_inspector_environment();
 // A path every open and save dialog answers with at once instead of showing itself
 // (SNL_TEST_DIALOG_ANSWER), so automation can drive exports and imports.
 std::optional<std::string> dialog_answer();
+
+// The application's name on the session bus. The test build adds a digest of the data directory,
+// so instances with different homes share one bus side by side while two starts on the same data
+// still meet as one instance.
+std::string application_id(const char* built_in);
+
+// Whether a second start on the same data hands over to the running one. Always in the shipped
+// build; the test build only when asked (SNL_TEST_SINGLE_INSTANCE), so the suite's quick
+// close-and-start-again on one home never meets an instance that is still ending.
+bool single_instance();
 
 }  // namespace snl::platform

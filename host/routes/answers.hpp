@@ -4,9 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "bridge/outcome.hpp"
+#include "bridge/route.hpp"
 
 namespace snl::routes {
+
+// The vocabulary every route file declares its routes in.
+using bridge::Outcome;
+using bridge::ParamType;
+using bridge::Responder;
+using nlohmann::json;
 
 // Null on success, else the failure's text: what a command without a result answers.
 inline bridge::Outcome done_or_failed(const std::optional<std::string>& failure) {

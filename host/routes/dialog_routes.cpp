@@ -5,11 +5,6 @@
 namespace snl::routes {
 namespace {
 
-using bridge::Outcome;
-using bridge::ParamType;
-using bridge::Responder;
-using nlohmann::json;
-
 std::vector<services::FileFilter> filters_of(const json& args) {
   std::vector<services::FileFilter> filters;
   const auto found = args.find("filters");

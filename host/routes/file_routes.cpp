@@ -2,21 +2,17 @@
 
 #include <glib.h>
 
+#include "glib/handles.hpp"
 #include "grant/grant.hpp"
-#include "gtk/handles.hpp"
 #include "platform/background.hpp"
+#include "routes/answers.hpp"
 #include "services/text_files.hpp"
 
 namespace snl::routes {
 namespace {
 
-using bridge::Outcome;
-using bridge::ParamType;
-using bridge::Responder;
-using nlohmann::json;
-
 std::string to_base64(std::string_view bytes) {
-  gtk::GCharPtr encoded(g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size()));
+  glib::GCharPtr encoded(g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size()));
   return encoded.get();
 }
 

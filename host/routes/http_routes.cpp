@@ -3,20 +3,15 @@
 #include <charconv>
 
 #include "app/origin.hpp"
+#include "glib/handles.hpp"
 #include "grant/grant.hpp"
 #include "grant/request_shape.hpp"
-#include "gtk/handles.hpp"
 #include "platform/launch_key.hpp"
 #include "routes/answers.hpp"
 #include "services/body_stream.hpp"
 
 namespace snl::routes {
 namespace {
-
-using bridge::Outcome;
-using bridge::ParamType;
-using bridge::Responder;
-using nlohmann::json;
 
 json head_to_json(std::uint64_t id, const services::HttpHead& head) {
   json headers = json::array();
@@ -90,13 +85,13 @@ void HttpRoutes::serve_body(WebKitURISchemeRequest* request, std::string_view id
   if (webkit_uri_scheme_request_get_web_view(request) != page_view_ || slash == std::string_view::npos ||
       parsed.ec != std::errc() || token == body_tokens_.end() ||
       token->second != id_and_token.substr(slash + 1)) {
-    gtk::GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no such response body"));
+    glib::GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no such response body"));
     return webkit_uri_scheme_request_finish_error(request, error.get());
   }
   body_tokens_.erase(token);
   auto stream = services::stream_body(
       http_, id, [this, id](std::optional<std::string> failure) { body_endings_[id] = std::move(failure); });
-  auto response = gtk::adopt(webkit_uri_scheme_response_new(stream.get(), -1));
+  auto response = glib::adopt(webkit_uri_scheme_response_new(stream.get(), -1));
   webkit_uri_scheme_response_set_content_type(response.get(), "application/octet-stream");
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }

@@ -4,12 +4,7 @@
 
 namespace snl::routes {
 
-using bridge::Outcome;
-using bridge::ParamType;
-using bridge::Responder;
-using nlohmann::json;
-
-bridge::Routes notification_routes(const services::Notifications& notifications) {
+bridge::Routes notification_routes(services::Notifications& notifications) {
   // No per-application consent exists on this desktop: asking is the same as querying.
   const auto permission = [&notifications](const json&, Responder respond) {
     notifications.query_permission(
@@ -19,8 +14,11 @@ bridge::Routes notification_routes(const services::Notifications& notifications)
       {"show_notification",
        {{"title", ParamType::kText}, {"body", ParamType::kText}, {"path", ParamType::kOptionalText}},
        [&notifications](const json& args, Responder respond) {
-         respond(done_or_failed(
-             notifications.show(args["title"].get<std::string>(), args["body"].get<std::string>())));
+         const auto path = args.find("path");
+         respond(done_or_failed(notifications.show(
+             args["title"].get<std::string>(), args["body"].get<std::string>(),
+             path != args.end() && path->is_string() ? std::optional(path->get<std::string>())
+                                                     : std::nullopt)));
        }},
       {"notification.permission_state", {}, permission},
       {"notification.request_permission", {}, permission},

@@ -1,12 +1,9 @@
 #include "routes/updater_routes.hpp"
 
 #include "platform/background.hpp"
+#include "routes/answers.hpp"
 
 namespace snl::routes {
-
-using bridge::Outcome;
-using bridge::Responder;
-using nlohmann::json;
 
 bridge::Routes updater_routes(std::shared_ptr<const update::Updater> updater) {
   // Read and written on the main thread only: the worker fills its own copy.
@@ -23,7 +20,9 @@ bridge::Routes updater_routes(std::shared_ptr<const update::Updater> updater) {
                const auto& offered = **found;
                return Outcome::success({{"version", offered.version},
                                         {"notes", offered.notes ? json(*offered.notes) : json(nullptr)},
-                                        {"date", offered.date ? json(*offered.date) : json(nullptr)}});
+                                        {"date", offered.date ? json(*offered.date) : json(nullptr)},
+                                        {"installable", offered.installable},
+                                        {"releasePage", offered.release_page}});
              },
              [offer, found, respond](Outcome outcome) {
                if (outcome.ok) *offer = *found;

@@ -76,11 +76,11 @@ class Pump : public std::enable_shared_from_this<Pump> {
 
 }  // namespace
 
-gtk::GObjectPtr<GInputStream> stream_body(HttpClient& client, std::uint64_t id, BodyEnded ended) {
+glib::GObjectPtr<GInputStream> stream_body(HttpClient& client, std::uint64_t id, BodyEnded ended) {
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
     throw std::runtime_error("cannot open a body stream");
-  auto stream = gtk::adopt(g_unix_input_stream_new(ends[0], TRUE));
+  auto stream = glib::adopt(g_unix_input_stream_new(ends[0], TRUE));
   std::make_shared<Pump>(client, id, ends[1], std::move(ended))->next();
   return stream;
 }

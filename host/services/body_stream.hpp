@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 #include "services/http_client.hpp"
 
 namespace snl::services {
@@ -19,6 +19,6 @@ using BodyEnded = std::function<void(std::optional<std::string> failure)>;
 // A stream of the exchange's body for the web view to read as it arrives: binary, without passing
 // through the bridge's text messages. The body is pumped from the main thread into one end of a
 // socket pair; the web view reads the other. If the reader goes away the exchange is cancelled.
-gtk::GObjectPtr<GInputStream> stream_body(HttpClient& client, std::uint64_t id, BodyEnded ended);
+glib::GObjectPtr<GInputStream> stream_body(HttpClient& client, std::uint64_t id, BodyEnded ended);
 
 }  // namespace snl::services

@@ -2,23 +2,15 @@
 
 #include <curl/curl.h>
 
-#include <memory>
+#include "platform/handle.hpp"
 
 namespace snl::services {
 
-struct CurlEasyCleanup {
-  void operator()(CURL* easy) const noexcept { curl_easy_cleanup(easy); }
-};
-using CurlEasyPtr = std::unique_ptr<CURL, CurlEasyCleanup>;
-
-struct CurlMultiCleanup {
-  void operator()(CURLM* multi) const noexcept { curl_multi_cleanup(multi); }
-};
-using CurlMultiPtr = std::unique_ptr<CURLM, CurlMultiCleanup>;
-
-struct CurlSlistFree {
-  void operator()(curl_slist* list) const noexcept { curl_slist_free_all(list); }
-};
-using CurlSlistPtr = std::unique_ptr<curl_slist, CurlSlistFree>;
+using CurlEasyPtr = platform::Handle<CURL, curl_easy_cleanup>;
+using CurlMultiPtr = platform::Handle<CURLM, curl_multi_cleanup>;
+using CurlSlistPtr = platform::Handle<curl_slist, curl_slist_free_all>;
+using CurlUrlPtr = platform::Handle<CURLU, curl_url_cleanup>;
+// Text that curl allocated.
+using CurlTextPtr = platform::Handle<char, curl_free>;
 
 }  // namespace snl::services

@@ -2,14 +2,14 @@
 
 #include <gio/gio.h>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 
 namespace snl::services {
 
 std::optional<std::string> open_with_default_handler(const std::string& url) {
   GError* raw = nullptr;
   if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &raw)) return std::nullopt;
-  const gtk::GErrorPtr error(raw);
+  const glib::GErrorPtr error(raw);
   return error ? std::string(error->message) : std::string("cannot open ") + url;
 }
 

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 #include "tests/support/minisign_cli.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -91,7 +91,8 @@ TEST_F(Minisign, RefusesAMissingOrMalformedSignature) {
 
 TEST_F(Minisign, ReadsThePublicKeyAsFileTextOrAsItsBase64) {
   const auto file = release_->public_key_file();
-  const snl::gtk::GCharPtr base64(g_base64_encode(reinterpret_cast<const guchar*>(file.data()), file.size()));
+  const snl::glib::GCharPtr base64(
+      g_base64_encode(reinterpret_cast<const guchar*>(file.data()), file.size()));
   ASSERT_EQ(std::string(base64.get()).size(), 152u);
   EXPECT_EQ(std::get<PublicKey>(parse_public_key(base64.get())).key, key(*release_).key);
   for (const char* text : {"", "bm90IGEga2V5", "untrusted comment: x\nAAAA\n", "!!!"})

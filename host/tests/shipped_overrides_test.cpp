@@ -10,6 +10,7 @@ TEST(ShippedOverrides, IgnoreEveryTestVariable) {
                            "SNL_TEST_DIALOG_ANSWER"})
     ::setenv(name, "/tmp/planted", 1);
   EXPECT_EQ(snl::platform::extra_ca_file(), std::nullopt);
+  EXPECT_TRUE(snl::platform::web_view_certificates().empty());
   EXPECT_EQ(snl::platform::update_endpoint("https://built.in/latest.json"), "https://built.in/latest.json");
   EXPECT_EQ(snl::platform::update_public_key("built-in key"), "built-in key");
   EXPECT_EQ(snl::platform::dialog_answer(), std::nullopt);

@@ -211,4 +211,29 @@ TEST_F(UpdaterTest, FailsCleanlyWhenTheProgramsFolderCannotBeWritten) {
   EXPECT_THROW(locked.install(*offer), std::runtime_error);
 }
 
+TEST_F(UpdaterTest, PointsToTheReleasePageWhenTheProgramsFolderCannotBeWritten) {
+  const auto endpoint = manifest("0.4.1", "good.gz");
+  const auto writable = updater(endpoint).check();
+  ASSERT_TRUE(writable);
+  EXPECT_TRUE(writable->installable);
+
+  UpdaterSettings settings{endpoint,         read_text(folder_->path() / "release.pub"),
+                           "0.4.0",          "linux-x86_64",
+                           "/proc/sinelaya", server_->ca_file()};
+  settings.release_page = "https://example.test/releases/latest";
+  const Updater locked(settings);
+  const auto offer = locked.check();
+  ASSERT_TRUE(offer);
+  EXPECT_FALSE(offer->installable);
+  EXPECT_EQ(offer->release_page, "https://example.test/releases/latest");
+  // Refused before anything is downloaded.
+  try {
+    locked.install(*offer);
+    ADD_FAILURE() << "installed";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("install the release from its page"), std::string::npos)
+        << error.what();
+  }
+}
+
 }  // namespace

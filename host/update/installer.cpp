@@ -2,63 +2,28 @@
 
 #include <fcntl.h>
 #include <gio/gio.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <system_error>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
+#include "platform/file_descriptor.hpp"
 
 namespace snl::update {
-namespace {
-
-[[noreturn]] void fail(const std::string& what) {
-  throw std::runtime_error("cannot install the update: " + what + ": " + std::strerror(errno));
-}
-
-// Removes the half-written file unless it was renamed into place.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(std::string pattern) : path_(std::move(pattern)) {
-    fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
-    if (fd_ < 0) fail(std::filesystem::path(path_).parent_path().string());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!kept_) ::unlink(path_.c_str());
-  }
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-  void close() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) fail(path_);
-  }
-  void keep() { kept_ = true; }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-  bool kept_ = false;
-};
-
-}  // namespace
-
 std::string unpack_bundle(std::string_view bundle) {
-  auto compressed = gtk::adopt(
+  auto compressed = glib::adopt(
       g_memory_input_stream_new_from_data(bundle.data(), static_cast<gssize>(bundle.size()), nullptr));
-  auto decompressor = gtk::adopt(g_zlib_decompressor_new(G_ZLIB_COMPRESSOR_FORMAT_GZIP));
-  auto stream = gtk::adopt(g_converter_input_stream_new(compressed.get(), G_CONVERTER(decompressor.get())));
+  auto decompressor = glib::adopt(g_zlib_decompressor_new(G_ZLIB_COMPRESSOR_FORMAT_GZIP));
+  auto stream = glib::adopt(g_converter_input_stream_new(compressed.get(), G_CONVERTER(decompressor.get())));
   std::string program;
   char block[65536];
   for (;;) {
     GError* raw = nullptr;
     const auto count = g_input_stream_read(stream.get(), block, sizeof block, nullptr, &raw);
-    const gtk::GErrorPtr error(raw);
+    const glib::GErrorPtr error(raw);
     if (count < 0)
       throw std::runtime_error(std::string("update bundle: ") + (error ? error->message : "unreadable"));
     if (count == 0) break;
@@ -70,19 +35,27 @@ std::string unpack_bundle(std::string_view bundle) {
   return program;
 }
 
+bool can_replace_executable(const std::filesystem::path& target) {
+  // Only trying tells: root passes access() even where nothing can be created, as in /proc.
+  auto probe = (target.parent_path() / ".sinelaya-probe-XXXXXX").string();
+  const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
 void replace_executable(const std::filesystem::path& target, std::string_view program) {
   const auto folder = target.parent_path();
-  if (::access(folder.c_str(), W_OK) != 0) fail(folder.string());
-  TemporaryFile file((folder / ("." + target.filename().string() + "-update-XXXXXX")).string());
-  for (std::size_t written = 0; written < program.size();) {
-    const auto count = ::write(file.fd(), program.data() + written, program.size() - written);
-    if (count < 0 && errno != EINTR) fail(file.path());
-    if (count > 0) written += static_cast<std::size_t>(count);
+  if (!can_replace_executable(target))
+    throw std::runtime_error("cannot install the update: " + folder.string() + ": " + std::strerror(errno));
+  try {
+    platform::ReplaceOptions options;
+    options.mode = 0755;
+    platform::replace_file(target, program, options);
+  } catch (const std::system_error& error) {
+    throw std::runtime_error(std::string("cannot install the update: ") + error.what());
   }
-  if (::fchmod(file.fd(), 0755) != 0 || ::fsync(file.fd()) != 0) fail(file.path());
-  file.close();
-  if (::rename(file.path().c_str(), target.c_str()) != 0) fail(target.string());
-  file.keep();
 }
 
 }  // namespace snl::update

@@ -14,6 +14,9 @@ std::string unpack_bundle(std::string_view bundle);
 // disk and renamed over it, so a crash leaves the old program or the new one, never a mix. Throws
 // std::runtime_error, with nothing changed, when the folder is not writable (a copy installed by the
 // system's package manager) or any step fails.
+// Whether this user may put a new program in place of `target` (its folder takes new files).
+bool can_replace_executable(const std::filesystem::path& target);
+
 void replace_executable(const std::filesystem::path& target, std::string_view program);
 
 }  // namespace snl::update

@@ -41,10 +41,18 @@ std::optional<UpdateOffer> Updater::check() const {
   const auto entry = manifest.platforms.find(settings_.target);
   if (entry == manifest.platforms.end())
     throw std::runtime_error("the release has no bundle for " + settings_.target);
-  return UpdateOffer{manifest.version, manifest.notes, manifest.pub_date, entry->second};
+  return UpdateOffer{manifest.version,
+                     manifest.notes,
+                     manifest.pub_date,
+                     entry->second,
+                     can_replace_executable(settings_.executable),
+                     settings_.release_page};
 }
 
 void Updater::install(const UpdateOffer& offer) const {
+  // Nothing to download for a copy that cannot be replaced.
+  if (!offer.installable)
+    throw std::runtime_error("this copy cannot be replaced: install the release from its page");
   const auto key = or_throw(parse_public_key(settings_.public_key));
   const auto signature = or_throw(parse_signature(offer.bundle.signature));
   // Known before a byte of the bundle is fetched: no reason to download what cannot verify.

@@ -16,6 +16,7 @@ struct UpdaterSettings {
   std::string target;  // this platform's entry in the manifest, e.g. "linux-x86_64"
   std::filesystem::path executable;
   std::optional<std::string> extra_ca_file;
+  std::string release_page{};  // where a user downloads a release when this copy cannot replace itself
   services::FetchLimits manifest_limits{std::size_t{1} << 20, 60};
   services::FetchLimits bundle_limits{std::size_t{512} << 20, 1800};
 };
@@ -25,6 +26,10 @@ struct UpdateOffer {
   std::optional<std::string> notes;
   std::optional<std::string> date;
   PlatformEntry bundle;
+  // False for a copy the user cannot replace (installed by the package manager): the offer then
+  // points to the release page instead of installing.
+  bool installable = true;
+  std::string release_page{};
 };
 
 // The self-updater. Both calls block and belong on a worker thread; failures are thrown as

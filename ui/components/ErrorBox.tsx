@@ -1,12 +1,15 @@
 import { AlertTriangle, RotateCw } from 'lucide-react';
+import type { ReactNode } from 'react';
 
 interface ErrorBoxProps {
   message: string;
   onRetry?: () => void;
   className?: string;
+  /** Further actions beside the retry. */
+  children?: ReactNode;
 }
 
-export function ErrorBox({ message, onRetry, className = 'mt-24' }: ErrorBoxProps) {
+export function ErrorBox({ message, onRetry, className = 'mt-24', children }: ErrorBoxProps) {
   return (
     <div role="alert" className={`error-box ${className}`}>
       <AlertTriangle size={20} className="error-box__icon" aria-hidden="true" />
@@ -17,6 +20,7 @@ export function ErrorBox({ message, onRetry, className = 'mt-24' }: ErrorBoxProp
           Coba lagi
         </button>
       ) : null}
+      {children}
     </div>
   );
 }

@@ -1,5 +1,5 @@
 import { Link } from 'react-router-dom';
-import type { MangaSummary } from '../adapters/komiku';
+import type { MangaSummary } from '../adapters/catalogue';
 import { mangaPath } from '../adapters/common';
 import { PosterImage } from './PosterImage';
 

@@ -17,6 +17,8 @@ export interface UpdateInfo {
   version: string;
   notes: string | null;
   date: string | null;
+  /** Present when this copy cannot replace itself (installed by the package manager): where to get the release instead. */
+  releasePage?: string;
 }
 
 export type PermissionAnswer = 'granted' | 'denied' | 'default' | 'prompt' | 'prompt-with-rationale';
@@ -32,7 +34,8 @@ export interface HostBackend {
   fetch(url: string, init?: HostRequestInit): Promise<Response>;
   notificationPermission(): Promise<PermissionAnswer>;
   requestNotificationPermission(): Promise<PermissionAnswer>;
-  notify(title: string, body: string): Promise<void>;
+  /** The one notification route; `path` is the in-app page a click on it opens (null: none). */
+  notify(title: string, body: string, path: string | null): Promise<void>;
   /** One file; null when the user cancels. The picked path becomes readable and writable. */
   openDialog(filters: FileFilter[]): Promise<string | null>;
   saveDialog(filters: FileFilter[], defaultName: string): Promise<string | null>;

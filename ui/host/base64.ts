@@ -12,3 +12,16 @@ export function bytesFromBase64(text: string): Uint8Array {
   for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
   return bytes;
 }
+
+const utf8 = new TextDecoder();
+
+/** Base64 of UTF-8 text decoded to text; null when it is not base64. */
+export function decodeBase64Text(encoded: string): string | null {
+  let bytes: Uint8Array;
+  try {
+    bytes = bytesFromBase64(encoded.trim());
+  } catch {
+    return null;
+  }
+  return utf8.decode(bytes);
+}

@@ -12,3 +12,21 @@ describe('bridge backend answers', () => {
     await expect(backend.requestNotificationPermission()).rejects.toThrow('Jawaban host tidak valid (izin notifikasi).');
   });
 });
+
+describe('the update check answer', () => {
+  const answer = { version: '0.5.0', notes: null, date: null, releasePage: 'https://example.test/rilis' };
+
+  it.each([
+    ['installs in place', { ...answer, installable: true }, undefined],
+    ['cannot replace itself', { ...answer, installable: false }, 'https://example.test/rilis'],
+  ])('carries the release page only when this copy %s', async (_, value, releasePage) => {
+    const update = await createBridgeBackend(async () => value).checkUpdate();
+    expect(update?.releasePage).toBe(releasePage);
+  });
+
+  it('refuses an answer that does not say whether this copy can install', async () => {
+    await expect(createBridgeBackend(async () => answer).checkUpdate()).rejects.toThrow(
+      'Jawaban host tidak valid (installable).',
+    );
+  });
+});

@@ -2,7 +2,7 @@ import type { BridgeCall } from './bridge';
 import type { FileFilter, HostBackend, PermissionAnswer, UpdateInfo } from './backend';
 import { bytesFromBase64 } from './base64';
 import { fetchThroughBridge } from './bridge-fetch';
-import { asRecord, field, isString, isStringOrNull } from './narrow';
+import { asRecord, field, isBoolean, isString, isStringOrNull } from './narrow';
 
 const PERMISSION_ANSWERS: readonly string[] = ['granted', 'denied', 'default', 'prompt', 'prompt-with-rationale'];
 
@@ -23,6 +23,7 @@ function asUpdate(value: unknown): UpdateInfo | null {
     version: field(record, 'version', isString),
     notes: field(record, 'notes', isStringOrNull),
     date: field(record, 'date', isStringOrNull),
+    ...(field(record, 'installable', isBoolean) ? {} : { releasePage: field(record, 'releasePage', isString) }),
   };
 }
 
@@ -36,7 +37,7 @@ export function createBridgeBackend(call: BridgeCall): HostBackend {
     fetch: (url, init) => fetchThroughBridge(call, url, init),
     notificationPermission: async () => asPermission(await call('notification.permission_state')),
     requestNotificationPermission: async () => asPermission(await call('notification.request_permission')),
-    notify: (title, body) => nothing('show_notification', { title, body, path: null }),
+    notify: (title, body, path) => nothing('show_notification', { title, body, path }),
     openDialog: async (filters: FileFilter[]) => asPickedPath(await call('dialog.open', { filters })),
     saveDialog: async (filters: FileFilter[], defaultName: string) =>
       asPickedPath(await call('dialog.save', { filters, defaultName })),

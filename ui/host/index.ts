@@ -1,5 +1,5 @@
 import type { FileFilter, HostBackend, HostRequestInit, PermissionAnswer, UpdateInfo } from './backend';
-import { bridgeAvailable, callBridge } from './bridge';
+import { bridgeAvailable, callBridge, listenToBridge } from './bridge';
 import { createBridgeBackend } from './bridge-backend';
 import { installPageNotification } from './page-notification';
 
@@ -18,14 +18,14 @@ export function currentHost(): HostBackend {
   return installed;
 }
 
-/** Runs one of the host's own commands (`save_watchlist`, `show_notification`). */
+/** Runs one of the host's own commands. */
 export function invoke(command: string, args: Record<string, unknown> = {}): Promise<unknown> {
   return currentHost().invoke(command, args);
 }
 
-/** Shows a desktop notification through the host command the release watcher uses. */
-export async function showNotification(title: string, body: string, path: string | null = null): Promise<void> {
-  await invoke('show_notification', { title, body, path });
+/** Shows a desktop notification; a click on it opens `path` in the window. */
+export function showNotification(title: string, body: string, path: string | null = null): Promise<void> {
+  return currentHost().notify(title, body, path);
 }
 
 /** Stores the watch-list text for a watcher outside the interface. */
@@ -52,5 +52,9 @@ export const checkUpdate = (): Promise<UpdateInfo | null> => currentHost().check
 export const downloadAndInstallUpdate = (): Promise<void> => currentHost().downloadAndInstallUpdate();
 export const relaunch = (): Promise<void> => currentHost().relaunch();
 
-// Inside the app window the page gets the host-backed `Notification` as soon as this module loads.
-if (bridgeAvailable()) installPageNotification(globalThis, currentHost);
+// Inside the app window the page gets the host-backed `Notification` and hears host events as soon
+// as this module loads.
+if (bridgeAvailable()) {
+  installPageNotification(globalThis, currentHost);
+  listenToBridge();
+}

@@ -20,7 +20,7 @@ export function installPageNotification(target: object, host: () => HostBackend)
       this.title = String(title);
       this.body = options.body ?? '';
       void host()
-        .notify(this.title, this.body)
+        .notify(this.title, this.body, null)
         .catch(() => undefined);
     }
 

@@ -1,4 +1,5 @@
 import type { HostBackend } from './backend';
+import { installHostBackend } from './index';
 
 /**
  * A backend for tests: the given operations, every other one failing with a clear text, so a test
@@ -22,4 +23,11 @@ export function scriptedBackend(operations: Partial<HostBackend>): HostBackend {
     relaunch: missing('relaunch'),
     ...operations,
   };
+}
+
+/** Installs a scripted backend as the host of the interface under test. */
+export function installFakeHost(operations: Partial<HostBackend>): HostBackend {
+  const host = scriptedBackend(operations);
+  installHostBackend(host);
+  return host;
 }

@@ -1,3 +1,4 @@
+import { setNotifiedCountsOf, setSeenCountOf, toggleFavoriteOf, type FavoriteArgs } from './favorites';
 import { markIds } from './ids';
 import { commitLibrary, getLibrary } from './store';
 import { progressMap } from './types';
@@ -41,45 +42,10 @@ export function saveProgress(episodeId: string, position: number, duration: numb
   commitLibrary({ ...library, progress: progressMap([...Object.entries(library.progress), [episodeId, entry]]) });
 }
 
-export function toggleFavorite(
-  animeId: string,
-  title: string,
-  posterUrl: string | null,
-  seenEpisodeCount: number | null,
-  notifiedEpisodeCount: number | null,
-): void {
-  const library = getLibrary();
-  const favorites = library.favorites.some((favorite) => favorite.animeId === animeId)
-    ? library.favorites.filter((favorite) => favorite.animeId !== animeId)
-    : [
-        { animeId, title, posterUrl, addedAt: Date.now(), seenEpisodeCount, notifiedEpisodeCount },
-        ...library.favorites,
-      ];
-  commitLibrary({ ...library, favorites });
-}
-
-export function setSeenEpisodeCount(animeId: string, count: number): void {
-  const library = getLibrary();
-  const first = library.favorites.find((favorite) => favorite.animeId === animeId);
-  if (!first || first.seenEpisodeCount === count) return;
-  commitLibrary({
-    ...library,
-    favorites: library.favorites.map((favorite) =>
-      favorite.animeId === animeId ? { ...favorite, seenEpisodeCount: count } : favorite,
-    ),
-  });
-}
-
-export function setNotifiedEpisodeCounts(counts: ReadonlyMap<string, number>): void {
-  const library = getLibrary();
-  commitLibrary({
-    ...library,
-    favorites: library.favorites.map((favorite) => {
-      const notified = counts.get(favorite.animeId);
-      return notified === undefined ? favorite : { ...favorite, notifiedEpisodeCount: notified };
-    }),
-  });
-}
+export const toggleFavorite = (...args: FavoriteArgs): void => toggleFavoriteOf('anime', ...args);
+export const setSeenEpisodeCount = (id: string, count: number): void => setSeenCountOf('anime', id, count);
+export const setNotifiedEpisodeCounts = (counts: ReadonlyMap<string, number>): void =>
+  setNotifiedCountsOf('anime', counts);
 
 export function setPreferredQuality(quality: number | null): void {
   commitLibrary({ ...getLibrary(), preferredQuality: quality });

@@ -1,3 +1,4 @@
+import { setNotifiedCountsOf, setSeenCountOf, toggleFavoriteOf, type FavoriteArgs } from './favorites';
 import { markIds } from './ids';
 import { commitLibrary, getLibrary } from './store';
 
@@ -43,42 +44,7 @@ export function clearReadingHistory(): void {
   commitLibrary({ ...getLibrary(), reading: [], readChapterIds: [] });
 }
 
-export function toggleMangaFavorite(
-  mangaId: string,
-  title: string,
-  posterUrl: string | null,
-  seenChapterCount: number | null,
-  notifiedChapterCount: number | null,
-): void {
-  const library = getLibrary();
-  const mangaFavorites = library.mangaFavorites.some((favorite) => favorite.mangaId === mangaId)
-    ? library.mangaFavorites.filter((favorite) => favorite.mangaId !== mangaId)
-    : [
-        { mangaId, title, posterUrl, addedAt: Date.now(), seenChapterCount, notifiedChapterCount },
-        ...library.mangaFavorites,
-      ];
-  commitLibrary({ ...library, mangaFavorites });
-}
-
-export function setSeenChapterCount(mangaId: string, count: number): void {
-  const library = getLibrary();
-  const first = library.mangaFavorites.find((favorite) => favorite.mangaId === mangaId);
-  if (!first || first.seenChapterCount === count) return;
-  commitLibrary({
-    ...library,
-    mangaFavorites: library.mangaFavorites.map((favorite) =>
-      favorite.mangaId === mangaId ? { ...favorite, seenChapterCount: count } : favorite,
-    ),
-  });
-}
-
-export function setNotifiedChapterCounts(counts: ReadonlyMap<string, number>): void {
-  const library = getLibrary();
-  commitLibrary({
-    ...library,
-    mangaFavorites: library.mangaFavorites.map((favorite) => {
-      const notified = counts.get(favorite.mangaId);
-      return notified === undefined ? favorite : { ...favorite, notifiedChapterCount: notified };
-    }),
-  });
-}
+export const toggleMangaFavorite = (...args: FavoriteArgs): void => toggleFavoriteOf('manga', ...args);
+export const setSeenChapterCount = (id: string, count: number): void => setSeenCountOf('manga', id, count);
+export const setNotifiedChapterCounts = (counts: ReadonlyMap<string, number>): void =>
+  setNotifiedCountsOf('manga', counts);

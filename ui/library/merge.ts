@@ -1,12 +1,13 @@
-import { progressMap, type Library, type ProgressEntry } from './types';
+import { favoritesOf, withFavorites, type FavoriteView, type Kind } from './kinds';
+import { progressMap, type HistoryEntry, type Library, type ProgressEntry, type ReadingEntry } from './types';
+
+interface Newest<T> {
+  key: (item: T) => string;
+  time: (item: T) => number;
+}
 
 /** Newest first, one element per key; the stable sort lets the local element win on equal times. */
-function newestPerKey<T>(
-  local: readonly T[],
-  imported: readonly T[],
-  key: (item: T) => string,
-  time: (item: T) => number,
-) {
+function newestPerKey<T>(local: readonly T[], imported: readonly T[], { key, time }: Newest<T>) {
   const sorted = [...local, ...imported].sort((a, b) => time(b) - time(a));
   const seen = new Set<string>();
   return sorted.filter((item) => {
@@ -29,37 +30,23 @@ function laterProgress(local: Library['progress'], imported: Library['progress']
   return progressMap(merged);
 }
 
+const HISTORY: Newest<HistoryEntry> = { key: (entry) => entry.animeId, time: (entry) => entry.watchedAt };
+const READING: Newest<ReadingEntry> = { key: (entry) => entry.mangaId, time: (entry) => entry.readAt };
+const FAVORITE: Newest<FavoriteView> = { key: (favorite) => favorite.id, time: (favorite) => favorite.addedAt };
+
 /** Everything of both records; an import never removes anything the user had. */
 export function mergeLibraries(local: Library, imported: Library): Library {
-  return {
+  const favorites = (kind: Kind) => newestPerKey(favoritesOf(local, kind), favoritesOf(imported, kind), FAVORITE);
+  const merged: Library = {
     version: 1,
-    history: newestPerKey(
-      local.history,
-      imported.history,
-      (entry) => entry.animeId,
-      (entry) => entry.watchedAt,
-    ),
-    favorites: newestPerKey(
-      local.favorites,
-      imported.favorites,
-      (favorite) => favorite.animeId,
-      (favorite) => favorite.addedAt,
-    ),
+    history: newestPerKey(local.history, imported.history, HISTORY),
+    favorites: [],
     watchedEpisodeIds: unitedIds(local.watchedEpisodeIds, imported.watchedEpisodeIds),
     progress: laterProgress(local.progress, imported.progress),
     preferredQuality: local.preferredQuality ?? imported.preferredQuality,
-    reading: newestPerKey(
-      local.reading,
-      imported.reading,
-      (entry) => entry.mangaId,
-      (entry) => entry.readAt,
-    ),
+    reading: newestPerKey(local.reading, imported.reading, READING),
     readChapterIds: unitedIds(local.readChapterIds, imported.readChapterIds),
-    mangaFavorites: newestPerKey(
-      local.mangaFavorites,
-      imported.mangaFavorites,
-      (favorite) => favorite.mangaId,
-      (favorite) => favorite.addedAt,
-    ),
+    mangaFavorites: [],
   };
+  return withFavorites(withFavorites(merged, 'anime', favorites('anime')), 'manga', favorites('manga'));
 }

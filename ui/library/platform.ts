@@ -1,2 +1,2 @@
-/** A mobile host; read once at start. This desktop host never is one, but the interface carries both ways. */
-export const IS_ANDROID = /android/i.test(navigator.userAgent);
+/** A mobile host; read once at start. Only a mobile build asks, so the desktop bundle drops every mobile branch. */
+export const IS_ANDROID = __MOBILE_BUILD__ && /android/i.test(navigator.userAgent);

@@ -1,33 +1,9 @@
-import {
-  progressMap,
-  type AnimeFavorite,
-  type HistoryEntry,
-  type Library,
-  type MangaFavorite,
-  type ProgressEntry,
-  type ReadingEntry,
-} from './types';
+import { fieldsOf, finiteNumber, nonEmptyString, own, type Fields } from '../host/narrow';
+import { FAVORITE_FIELDS, withFavorites, type Kind } from './kinds';
+import { progressMap, type HistoryEntry, type Library, type ProgressEntry, type ReadingEntry } from './types';
 
 // Stored text and backup files are outside input: every field is read as an own property and
 // narrowed, so inherited names ("constructor", "__proto__") and wrong types never get through.
-
-type Fields = Readonly<Record<string, unknown>>;
-
-function asFields(value: unknown): Fields | null {
-  return typeof value === 'object' && value !== null && !Array.isArray(value) ? (value as Fields) : null;
-}
-
-function own(fields: Fields, name: string): unknown {
-  return Object.hasOwn(fields, name) ? fields[name] : undefined;
-}
-
-function nonEmptyString(value: unknown): value is string {
-  return typeof value === 'string' && value.length > 0;
-}
-
-function finiteNumber(value: unknown): value is number {
-  return typeof value === 'number' && Number.isFinite(value);
-}
 
 function count(value: unknown): number | null {
   return Number.isInteger(value) && (value as number) >= 0 ? (value as number) : null;
@@ -41,7 +17,7 @@ function recordsOf<T>(value: unknown, rebuild: (fields: Fields) => T | null): T[
   if (!Array.isArray(value)) return [];
   const kept: T[] = [];
   for (const element of value) {
-    const fields = asFields(element);
+    const fields = fieldsOf(element);
     const record = fields && rebuild(fields);
     if (record) kept.push(record);
   }
@@ -71,23 +47,27 @@ function historyEntry(fields: Fields): HistoryEntry | null {
   };
 }
 
-function animeFavorite(fields: Fields): AnimeFavorite | null {
-  const animeId = own(fields, 'animeId');
-  const title = own(fields, 'title');
-  const addedAt = own(fields, 'addedAt');
-  if (!nonEmptyString(animeId) || !nonEmptyString(title) || !finiteNumber(addedAt)) return null;
-  return {
-    animeId,
-    title,
-    posterUrl: optionalString(own(fields, 'posterUrl')),
-    addedAt,
-    seenEpisodeCount: count(own(fields, 'seenEpisodeCount')),
-    notifiedEpisodeCount: count(own(fields, 'notifiedEpisodeCount')),
+function favorite(kind: Kind) {
+  const names = FAVORITE_FIELDS[kind];
+  return (fields: Fields) => {
+    const id = own(fields, names.id);
+    const title = own(fields, 'title');
+    const addedAt = own(fields, 'addedAt');
+    if (!nonEmptyString(id) || !nonEmptyString(title) || !finiteNumber(addedAt)) return null;
+    const posterUrl = optionalString(own(fields, 'posterUrl'));
+    return {
+      id,
+      title,
+      posterUrl,
+      addedAt,
+      seen: count(own(fields, names.seen)),
+      notified: count(own(fields, names.notified)),
+    };
   };
 }
 
 function progressEntry(value: unknown): ProgressEntry | null {
-  const fields = asFields(value);
+  const fields = fieldsOf(value);
   if (!fields) return null;
   const position = own(fields, 'position');
   const duration = own(fields, 'duration');
@@ -97,7 +77,7 @@ function progressEntry(value: unknown): ProgressEntry | null {
 }
 
 function progress(value: unknown) {
-  const fields = asFields(value);
+  const fields = fieldsOf(value);
   if (!fields) return progressMap([]);
   const kept: [string, ProgressEntry][] = [];
   for (const [id, stored] of Object.entries(fields)) {
@@ -126,35 +106,22 @@ function readingEntry(fields: Fields): ReadingEntry | null {
   };
 }
 
-function mangaFavorite(fields: Fields): MangaFavorite | null {
-  const mangaId = own(fields, 'mangaId');
-  const title = own(fields, 'title');
-  const addedAt = own(fields, 'addedAt');
-  if (!nonEmptyString(mangaId) || !nonEmptyString(title) || !finiteNumber(addedAt)) return null;
-  return {
-    mangaId,
-    title,
-    posterUrl: optionalString(own(fields, 'posterUrl')),
-    addedAt,
-    seenChapterCount: count(own(fields, 'seenChapterCount')),
-    notifiedChapterCount: count(own(fields, 'notifiedChapterCount')),
-  };
-}
-
 /** The stored or imported value as a valid record, or null when it is not a version-1 library at all. */
 export function sanitizeLibrary(value: unknown): Library | null {
-  const fields = asFields(value);
+  const fields = fieldsOf(value);
   if (!fields || own(fields, 'version') !== 1) return null;
   const quality = own(fields, 'preferredQuality');
-  return {
+  const library: Library = {
     version: 1,
     history: recordsOf(own(fields, 'history'), historyEntry),
-    favorites: recordsOf(own(fields, 'favorites'), animeFavorite),
+    favorites: [],
     watchedEpisodeIds: uniqueIds(own(fields, 'watchedEpisodeIds')),
     progress: progress(own(fields, 'progress')),
     preferredQuality: Number.isInteger(quality) && (quality as number) > 0 ? (quality as number) : null,
     reading: recordsOf(own(fields, 'reading'), readingEntry),
     readChapterIds: uniqueIds(own(fields, 'readChapterIds')),
-    mangaFavorites: recordsOf(own(fields, 'mangaFavorites'), mangaFavorite),
+    mangaFavorites: [],
   };
+  const favorites = (kind: Kind) => recordsOf(own(fields, FAVORITE_FIELDS[kind].list), favorite(kind));
+  return withFavorites(withFavorites(library, 'anime', favorites('anime')), 'manga', favorites('manga'));
 }

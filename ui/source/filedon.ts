@@ -1,4 +1,4 @@
-import { member } from './json';
+import { member } from '../host/narrow';
 
 /** The direct MP4 address from a Filedon player page's state, or null. */
 export function readFiledonVideo(doc: Document): string | null {

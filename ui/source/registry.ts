@@ -1,6 +1,6 @@
 import type { QueryClient } from '@tanstack/react-query';
 import { currentHost } from '../host';
-import { member } from './json';
+import { member } from '../host/narrow';
 import {
   DEFAULT_KOMIKU_API_ORIGIN,
   DEFAULT_KOMIKU_ORIGIN,

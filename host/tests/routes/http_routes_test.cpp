@@ -53,6 +53,13 @@ TEST_F(HttpRoutesTest, RefusesPlainHttpAndMalformedArgumentsBeforeSendingAnythin
     EXPECT_TRUE(routes_.call("http.send", args).error.starts_with("invalid args for command http.send"))
         << args;
   EXPECT_FALSE(routes_.call("http.head", {{"id", "1"}}).ok);
+  // A method or header that would reshape the raw request.
+  EXPECT_EQ(routes_.call("http.send", {{"url", server_->url("/hello")}, {"method", "PUT"}}).error,
+            "not allowed: method PUT");
+  EXPECT_EQ(
+      routes_.call("http.send", {{"url", server_->url("/hello")}, {"headers", {{"Host", "evil.example"}}}})
+          .error,
+      "not allowed: header Host is set by the host");
   // Nothing was started: the first exchange the client ever names is still unknown to it.
   EXPECT_FALSE(routes_.call("http.head", {{"id", 1}}).ok);
 }

@@ -14,17 +14,24 @@ using nlohmann::json;
 class FakeNotifications : public snl::services::Notifications {
  public:
   void query_permission(std::function<void(std::string)> done) const override { done(permission); }
-  std::optional<std::string> show(const std::string& title, const std::string& body) const override {
-    shown.emplace_back(title, body);
+  std::optional<std::string> show(const std::string& title, const std::string& body,
+                                  const std::optional<std::string>& open_path) override {
+    shown.push_back({title, body, open_path});
     return failure;
   }
 
   std::string permission = "granted";
   std::optional<std::string> failure;
-  mutable std::vector<std::pair<std::string, std::string>> shown;
+  struct Shown {
+    std::string title;
+    std::string body;
+    std::optional<std::string> open_path;
+    bool operator==(const Shown&) const = default;
+  };
+  std::vector<Shown> shown;
 };
 
-TEST(NotificationRoutes, ShowsTitleAndBodyWhateverPathComesWithThem) {
+TEST(NotificationRoutes, ShowsTitleAndBodyAndMakesTheGivenPathTheClickTarget) {
   FakeNotifications notifications;
   snl::testing::RouteCaller routes(snl::routes::notification_routes(notifications));
   for (const json& path : {json(nullptr), json("/anime/one-piece")}) {
@@ -34,8 +41,10 @@ TEST(NotificationRoutes, ShowsTitleAndBodyWhateverPathComesWithThem) {
     EXPECT_EQ(outcome.value, nullptr);
   }
   EXPECT_TRUE(routes.call("show_notification", {{"title", "One Piece"}, {"body", "1 episode baru"}}).ok);
-  const std::pair<std::string, std::string> expected{"One Piece", "1 episode baru"};
-  EXPECT_EQ(notifications.shown, std::vector(3, expected));
+  using Shown = FakeNotifications::Shown;
+  EXPECT_EQ(notifications.shown, (std::vector<Shown>{{"One Piece", "1 episode baru", std::nullopt},
+                                                     {"One Piece", "1 episode baru", "/anime/one-piece"},
+                                                     {"One Piece", "1 episode baru", std::nullopt}}));
 }
 
 TEST(NotificationRoutes, RefusesMalformedArgumentsBeforeShowingAnything) {

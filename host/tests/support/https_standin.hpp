@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "gtk/handles.hpp"
+#include "glib/handles.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace snl::testing {
@@ -33,13 +33,13 @@ class HttpsStandIn {
     // none of the test runner's pipes.
     const auto flags = static_cast<GSubprocessFlags>(
         G_SUBPROCESS_FLAGS_STDIN_PIPE | G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_SILENCE);
-    process_ = gtk::adopt(g_subprocess_new(flags, &raw, "/usr/bin/python3", SNL_STANDIN_SCRIPT,
-                                           (dir + "/server.pem").c_str(), (dir + "/server.key").c_str(),
-                                           files.empty() ? nullptr : files.c_str(), nullptr));
-    const gtk::GErrorPtr error(raw);
+    process_ = glib::adopt(g_subprocess_new(flags, &raw, "/usr/bin/python3", SNL_STANDIN_SCRIPT,
+                                            (dir + "/server.pem").c_str(), (dir + "/server.key").c_str(),
+                                            files.empty() ? nullptr : files.c_str(), nullptr));
+    const glib::GErrorPtr error(raw);
     if (!process_) throw std::runtime_error(error ? error->message : "cannot start the stand-in");
-    auto lines = gtk::adopt(g_data_input_stream_new(g_subprocess_get_stdout_pipe(process_.get())));
-    gtk::GCharPtr line(g_data_input_stream_read_line(lines.get(), nullptr, nullptr, nullptr));
+    auto lines = glib::adopt(g_data_input_stream_new(g_subprocess_get_stdout_pipe(process_.get())));
+    glib::GCharPtr line(g_data_input_stream_read_line(lines.get(), nullptr, nullptr, nullptr));
     if (!line) throw std::runtime_error("the stand-in did not start");
     origin_ = std::string("https://127.0.0.1:") + line.get();
   }
@@ -55,7 +55,7 @@ class HttpsStandIn {
 
  private:
   TempDir folder_;
-  gtk::GObjectPtr<GSubprocess> process_;
+  glib::GObjectPtr<GSubprocess> process_;
   std::string origin_;
 };
 

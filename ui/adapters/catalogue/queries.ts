@@ -14,7 +14,7 @@ export const animeListQuery = (status: AnimeListStatus, page: number) =>
     queryFn: ({ signal }) => (status === 'movie' ? fetchMovieList(page, signal) : fetchAnimeList(status, page, signal)),
     staleTime: 5 * MINUTE,
     // The previous page stays on show while the next page of the same list loads.
-    placeholderData: (previous, previousQuery) => (previousQuery?.queryKey[1] === status ? previous : undefined),
+    placeholderData: (previous, previousQuery) => (previousQuery?.queryKey[2] === status ? previous : undefined),
   });
 
 export const relatedTitlesQuery = (id: string, title: string | null | undefined) =>

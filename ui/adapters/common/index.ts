@@ -1,4 +1,3 @@
-export { decodeBase64Text } from './base64';
 export {
   chapterLabelOf,
   chapterNumberOf,

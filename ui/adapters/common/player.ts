@@ -1,5 +1,4 @@
-import { absoluteUrl, fetchHtml, isFiledonUrl, readFiledonVideo } from '../../source';
-import { decodeBase64Text } from './base64';
+import { absoluteUrl, decodeBase64Text, fetchHtml, isFiledonUrl, readFiledonVideo } from '../../source';
 import type { StreamSource } from './records';
 
 const FRAME_SOURCE = /<iframe[^>]+src="([^"]+)"/i;

@@ -7,7 +7,7 @@ const MINUTE = 60_000;
 export const oploverzKeys = {
   movie: (slug: string) => ['oploverz', 'movie', slug],
   streams: (episodeUrl: string) => ['oploverz', 'streams', episodeUrl],
-  fallback: (animeTitle: string, episodeNumber: number) => ['oploverz', animeTitle, String(episodeNumber)],
+  fallback: (animeTitle: string, episodeNumber: number) => ['oploverz', 'fallback', animeTitle, String(episodeNumber)],
 };
 
 export const movieDetailQuery = (slug: string) =>

@@ -1,5 +1,5 @@
-import { ApiError, absoluteUrl } from '../../source';
-import { decodeBase64Text, elementText, lastSegment } from '../common';
+import { ApiError, absoluteUrl, decodeBase64Text, fieldsOf } from '../../source';
+import { elementText, lastSegment } from '../common';
 import type { EpisodePage, StreamServer } from './records';
 import { OWN_STREAM_HOST_FRAGMENT } from './settings';
 
@@ -41,7 +41,7 @@ function mirrorData(encoded: string): Record<string, unknown> | null {
   if (text === null) return null;
   try {
     const data: unknown = JSON.parse(text);
-    return typeof data === 'object' && data !== null && !Array.isArray(data) ? (data as Record<string, unknown>) : null;
+    return fieldsOf(data);
   } catch {
     return null;
   }

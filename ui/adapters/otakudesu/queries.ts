@@ -6,18 +6,19 @@ import { resolveStream } from './stream';
 
 const MINUTE = 60_000;
 
-/** Every key of the anime source's cache entries, built in one place. */
+/** Every anime key, under one root as the manga keys are, so a prefix reaches all of them. */
 export const animeKeys = {
-  home: () => ['home'],
-  schedule: () => ['schedule'],
-  list: (status: string, page: number) => ['anime', status, String(page)],
-  search: (text: string) => ['search', text],
-  genres: () => ['genres'],
+  all: () => ['anime'],
+  home: () => ['anime', 'home'],
+  schedule: () => ['anime', 'schedule'],
+  list: (status: string, page: number) => ['anime', 'list', status, String(page)],
+  search: (text: string) => ['anime', 'search', text],
+  genres: () => ['anime', 'genres'],
   genrePage: (genreId: string, page: number) => ['anime', 'genre', genreId, String(page)],
   detail: (id: string) => ['anime', 'detail', id],
   related: (id: string) => ['anime', 'related', id],
-  episode: (id: string) => ['episode', id],
-  stream: (token: string) => ['stream', token],
+  episode: (id: string) => ['anime', 'episode', id],
+  stream: (token: string) => ['anime', 'stream', token],
 };
 
 export const homeQuery = () =>

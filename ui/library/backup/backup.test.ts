@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { getLibrary } from '../store';
-import { installFakeHost } from '../testing/fake-host';
+import { installFakeHost } from '../../host/testing';
 import { freshLibraryEachTest } from '../testing/store-probe';
 import { emptyLibrary, progressMap, type Library } from '../types';
 import { BACKUP_FILTERS, backupFileName, exportBackup, importBackup, INVALID_BACKUP } from './backup';

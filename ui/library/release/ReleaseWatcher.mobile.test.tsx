@@ -6,7 +6,7 @@ import type { AnimeDetail } from '../../adapters/otakudesu/records';
 import { sourceBase } from '../../source';
 import { setSeenEpisodeCount, toggleFavorite } from '../anime';
 import { toggleMangaFavorite } from '../manga';
-import { installFakeHost } from '../testing/fake-host';
+import { installFakeHost } from '../../host/testing';
 import { freshLibraryEachTest } from '../testing/store-probe';
 import { ReleaseWatcher } from './ReleaseWatcher';
 import { ANIME_POLL_INTERVAL } from './use-release-counts';

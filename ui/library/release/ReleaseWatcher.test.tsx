@@ -9,7 +9,7 @@ import type { PermissionAnswer } from '../../host/backend';
 import { setSeenEpisodeCount, toggleFavorite } from '../anime';
 import { toggleMangaFavorite } from '../manga';
 import { getLibrary } from '../store';
-import { installFakeHost } from '../testing/fake-host';
+import { installFakeHost } from '../../host/testing';
 import { freshLibraryEachTest } from '../testing/store-probe';
 import { NewReleaseBadge } from './NewReleaseBadge';
 import { ReleaseWatcher } from './ReleaseWatcher';
@@ -50,9 +50,8 @@ beforeEach(() => {
   installFakeHost({
     notificationPermission: async () => permission,
     requestNotificationPermission: async () => permission,
-    invoke: async (command, args) => {
-      if (command === 'show_notification') shown.push(args);
-      return null;
+    notify: async (title, body, path) => {
+      shown.push({ title, body, path });
     },
   });
 });

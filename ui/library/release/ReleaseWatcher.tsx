@@ -8,9 +8,8 @@ import { IS_ANDROID } from '../platform';
 import type { Library } from '../types';
 import { useLibrary } from '../use-library';
 import {
-  animeAnnouncements,
   announcementKey,
-  mangaAnnouncements,
+  announcementsOf,
   totalsOf,
   type Announcement,
   type ReleaseNotification,
@@ -36,8 +35,8 @@ function useAnnouncements(
   animeCounts: ReadonlyMap<string, number>,
   mangaCounts: ReadonlyMap<string, number>,
 ) {
-  const anime = animeAnnouncements(library.favorites, animeCounts);
-  const manga = mangaAnnouncements(library.mangaFavorites, mangaCounts);
+  const anime = announcementsOf(library, 'anime', animeCounts);
+  const manga = announcementsOf(library, 'manga', mangaCounts);
   const key = announcementKey(anime, manga);
   const previousKey = useRef('');
   useEffect(() => {

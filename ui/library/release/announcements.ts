@@ -1,4 +1,5 @@
-import type { AnimeFavorite, MangaFavorite } from '../types';
+import { favoritesOf, type Kind } from '../kinds';
+import type { Library } from '../types';
 
 export interface Announcement {
   id: string;
@@ -14,47 +15,16 @@ export interface ReleaseNotification {
   path: string;
 }
 
-interface Announceable {
-  id: string;
-  title: string;
-  seen: number | null;
-  notified: number | null;
-}
-
-function announce(favorites: readonly Announceable[], newCounts: ReadonlyMap<string, number>): Announcement[] {
+/** Favourites of the kind whose current total has not been announced yet, in library order. */
+export function announcementsOf(library: Library, kind: Kind, newCounts: ReadonlyMap<string, number>): Announcement[] {
   const announcements: Announcement[] = [];
-  for (const { id, title, seen, notified } of favorites) {
+  for (const { id, title, seen, notified } of favoritesOf(library, kind)) {
     const newCount = newCounts.get(id);
     if (newCount === undefined || seen === null) continue;
     const total = seen + newCount;
     if (total > (notified ?? 0)) announcements.push({ id, title, newCount, total });
   }
   return announcements;
-}
-
-/** Favourites whose current total has not been announced yet, in library order. */
-export function animeAnnouncements(favorites: readonly AnimeFavorite[], newCounts: ReadonlyMap<string, number>) {
-  return announce(
-    favorites.map((f) => ({
-      id: f.animeId,
-      title: f.title,
-      seen: f.seenEpisodeCount,
-      notified: f.notifiedEpisodeCount,
-    })),
-    newCounts,
-  );
-}
-
-export function mangaAnnouncements(favorites: readonly MangaFavorite[], newCounts: ReadonlyMap<string, number>) {
-  return announce(
-    favorites.map((f) => ({
-      id: f.mangaId,
-      title: f.title,
-      seen: f.seenChapterCount,
-      notified: f.notifiedChapterCount,
-    })),
-    newCounts,
-  );
 }
 
 export function announcementKey(anime: readonly Announcement[], manga: readonly Announcement[]): string {

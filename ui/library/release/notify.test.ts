@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { PermissionAnswer } from '../../host/backend';
-import { installFakeHost } from '../testing/fake-host';
+import { installFakeHost } from '../../host/testing';
 import { notifyReleases } from './notify';
 
 const records = [
@@ -13,10 +13,9 @@ function notificationHost(state: PermissionAnswer, answer: PermissionAnswer, fai
   installFakeHost({
     notificationPermission: async () => (calls.push('state'), state),
     requestNotificationPermission: async () => (calls.push('request'), answer),
-    invoke: async (command, args) => {
-      calls.push([command, args]);
-      if (args['title'] === failOn) throw 'dbus gone';
-      return null;
+    notify: async (title, body, path) => {
+      calls.push({ title, body, path });
+      if (title === failOn) throw 'dbus gone';
     },
   });
   return calls;
@@ -26,7 +25,7 @@ describe('notifyReleases', () => {
   it('sends every record in order once permission is granted, without asking again', async () => {
     const calls = notificationHost('granted', 'denied');
     await notifyReleases(records);
-    expect(calls).toEqual(['state', ['show_notification', records[0]], ['show_notification', records[1]]]);
+    expect(calls).toEqual(['state', records[0], records[1]]);
   });
 
   it.each([
@@ -44,7 +43,7 @@ describe('notifyReleases', () => {
   it('ends the batch quietly at the first failure', async () => {
     const calls = notificationHost('granted', 'granted', 'A');
     await expect(notifyReleases(records)).resolves.toBeUndefined();
-    expect(calls).toEqual(['state', ['show_notification', records[0]]]);
+    expect(calls).toEqual(['state', records[0]]);
   });
 
   it('swallows a failing permission question', async () => {

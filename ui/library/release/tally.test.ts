@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { animeAnnouncements, announcementKey, mangaAnnouncements } from './announcements';
+import { emptyLibrary } from '../types';
+import { announcementKey, announcementsOf } from './announcements';
 import { firstCountsKey, tallyReleases } from './tally';
 
 describe('tallyReleases', () => {
@@ -27,23 +28,26 @@ describe('tallyReleases', () => {
 describe('announcements', () => {
   const favorite = { title: 'T', posterUrl: null, addedAt: 1 };
   it('announces a total above the notified one, null counting as 0, and keys anime before manga', () => {
-    const anime = animeAnnouncements(
-      [
+    const library = {
+      ...emptyLibrary(),
+      favorites: [
         { ...favorite, animeId: 'a', seenEpisodeCount: 10, notifiedEpisodeCount: null },
         { ...favorite, animeId: 'done', seenEpisodeCount: 10, notifiedEpisodeCount: 12 },
         { ...favorite, animeId: 'unseen', seenEpisodeCount: null, notifiedEpisodeCount: null },
         { ...favorite, animeId: 'quiet', seenEpisodeCount: 3, notifiedEpisodeCount: null },
       ],
+      mangaFavorites: [{ ...favorite, mangaId: 'm', seenChapterCount: 0, notifiedChapterCount: 0 }],
+    };
+    const anime = announcementsOf(
+      library,
+      'anime',
       new Map([
         ['a', 2],
         ['done', 2],
         ['unseen', 5],
       ]),
     );
-    const manga = mangaAnnouncements(
-      [{ ...favorite, mangaId: 'm', seenChapterCount: 0, notifiedChapterCount: 0 }],
-      new Map([['m', 1]]),
-    );
+    const manga = announcementsOf(library, 'manga', new Map([['m', 1]]));
     expect(anime).toEqual([{ id: 'a', title: 'T', newCount: 2, total: 12 }]);
     expect(announcementKey(anime, manga)).toBe('a:12,manga:m:1');
     expect(announcementKey([], [])).toBe('');

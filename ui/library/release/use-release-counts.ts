@@ -1,9 +1,9 @@
-import { useQueries, type UseQueryResult } from '@tanstack/react-query';
+import { useQueries, type UseQueryOptions, type UseQueryResult } from '@tanstack/react-query';
 import { useEffect, useRef } from 'react';
 import { mangaDetailQuery, type MangaDetail, type AnimeDetail, animeDetailQuery } from '../../adapters/catalogue';
 import { movieSlugOf } from '../../adapters/common';
-import { setSeenEpisodeCount } from '../anime';
-import { setSeenChapterCount } from '../manga';
+import { setSeenCountOf } from '../favorites';
+import { favoritesOf, type Kind } from '../kinds';
 import { useLibrary } from '../use-library';
 import { firstCountsKey, tallyReleases, type Watched } from './tally';
 
@@ -48,28 +48,42 @@ function useTally(
   return newCounts;
 }
 
-/** Anime favourites with new episodes (movies are never watched). */
-export function useAnimeReleaseCounts(polling = false): ReadonlyMap<string, number> {
-  const { favorites } = useLibrary();
-  const watched = favorites
-    .filter((favorite) => movieSlugOf(favorite.animeId) === null)
-    .map((favorite) => ({ id: favorite.animeId, seen: favorite.seenEpisodeCount }));
-  const ids = uniqueIds(watched);
-  const counts = useQueries({
-    queries: ids.map((id) => ({ ...animeDetailQuery(id), ...polled(polling, ANIME_POLL_INTERVAL) })),
-    combine: countsOf(ids, (detail: AnimeDetail) => detail.episodes.length),
-  });
-  return useTally(watched, counts, setSeenEpisodeCount);
+interface ReleaseSource<T> {
+  detailQuery: (id: string) => UseQueryOptions<T, Error, T, string[]>;
+  countOf: (detail: T) => number;
+  interval: number;
+  /** Favourites that never get new units (movies) are left out. */
+  watches: (id: string) => boolean;
 }
 
-/** Manga favourites with new chapters. */
-export function useMangaReleaseCounts(polling = false): ReadonlyMap<string, number> {
-  const { mangaFavorites } = useLibrary();
-  const watched = mangaFavorites.map((favorite) => ({ id: favorite.mangaId, seen: favorite.seenChapterCount }));
+function useReleaseCountsOf<T>(kind: Kind, source: ReleaseSource<T>, polling: boolean): ReadonlyMap<string, number> {
+  const watched = favoritesOf(useLibrary(), kind)
+    .filter((favorite) => source.watches(favorite.id))
+    .map(({ id, seen }) => ({ id, seen }));
   const ids = uniqueIds(watched);
   const counts = useQueries({
-    queries: ids.map((id) => ({ ...mangaDetailQuery(id), ...polled(polling, MANGA_POLL_INTERVAL) })),
-    combine: countsOf(ids, (detail: MangaDetail) => detail.chapters.length),
+    queries: ids.map((id) => ({ ...source.detailQuery(id), ...polled(polling, source.interval) })),
+    combine: countsOf(ids, source.countOf),
   });
-  return useTally(watched, counts, setSeenChapterCount);
+  return useTally(watched, counts, (id, count) => setSeenCountOf(kind, id, count));
 }
+
+const ANIME_RELEASES: ReleaseSource<AnimeDetail> = {
+  detailQuery: animeDetailQuery,
+  countOf: (detail) => detail.episodes.length,
+  interval: ANIME_POLL_INTERVAL,
+  watches: (id) => movieSlugOf(id) === null,
+};
+
+const MANGA_RELEASES: ReleaseSource<MangaDetail> = {
+  detailQuery: mangaDetailQuery,
+  countOf: (detail) => detail.chapters.length,
+  interval: MANGA_POLL_INTERVAL,
+  watches: () => true,
+};
+
+/** Anime favourites with new episodes (movies are never watched). */
+export const useAnimeReleaseCounts = (polling = false) => useReleaseCountsOf('anime', ANIME_RELEASES, polling);
+
+/** Manga favourites with new chapters. */
+export const useMangaReleaseCounts = (polling = false) => useReleaseCountsOf('manga', MANGA_RELEASES, polling);

@@ -2,8 +2,9 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { UpdateInfo } from '../../host/backend';
-import { installFakeHost } from '../testing/fake-host';
+import { installFakeHost } from '../../host/testing';
 import { UpdateBanner } from './UpdateBanner';
+import { updateKeys } from './query';
 
 afterEach(cleanup);
 
@@ -32,7 +33,7 @@ describe('UpdateBanner', () => {
     ['a failed check', () => Promise.reject('offline')],
   ])('stays hidden for %s, checked once without retry', async (_, check) => {
     const { host, client } = showBanner(check);
-    await waitFor(() => expect(client.getQueryState(['app-update'])?.fetchStatus).toBe('idle'));
+    await waitFor(() => expect(client.getQueryState(updateKeys.check())?.fetchStatus).toBe('idle'));
     expect(host.checkUpdate).toHaveBeenCalledTimes(1);
     expect(screen.queryByRole('status')).toBeNull();
   });
@@ -58,13 +59,32 @@ describe('UpdateBanner', () => {
     expect(screen.queryByRole('alert')).toBeNull();
   });
 
+  it('points to the release page when this copy cannot replace itself, and says when opening it failed', async () => {
+    const releasePage = 'https://example.test/rilis';
+    const openUrl = vi.fn(() => Promise.reject(new Error('no handler')));
+    installFakeHost({
+      checkUpdate: () => Promise.resolve({ version: '0.5.0', notes: null, date: null, releasePage }),
+      openUrl,
+    });
+    render(
+      <QueryClientProvider client={new QueryClient()}>
+        <UpdateBanner />
+      </QueryClientProvider>,
+    );
+    expect((await screen.findByRole('status')).textContent).toContain('Sinelaya 0.5.0 sudah tersedia.');
+    expect(screen.queryByRole('button', { name: 'Perbarui' })).toBeNull();
+    fireEvent.click(screen.getByRole('button', { name: 'Buka halaman rilis' }));
+    expect((await screen.findByRole('alert')).textContent).toBe('Gagal membuka halaman rilis. Coba lagi.');
+    expect(openUrl).toHaveBeenCalledWith(releasePage);
+  });
+
   it('stays dismissed after "Nanti" even when drawn again', async () => {
     showBanner(offer);
     fireEvent.click(await screen.findByRole('button', { name: 'Nanti' }));
     expect(screen.queryByRole('status')).toBeNull();
     cleanup();
     const { client } = showBanner(offer);
-    await waitFor(() => expect(client.getQueryState(['app-update'])?.status).toBe('success'));
+    await waitFor(() => expect(client.getQueryState(updateKeys.check())?.status).toBe('success'));
     expect(screen.queryByRole('status')).toBeNull();
   });
 });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { HostRequestInit } from '../../host';
-import { installFakeHost } from '../testing/fake-host';
+import { installFakeHost } from '../../host/testing';
 import { checkDesktopUpdate, checkForUpdate, checkMobileRelease } from './check';
 import { RELEASE_API_URL } from './settings';
 
@@ -30,6 +30,25 @@ describe('checkDesktopUpdate', () => {
     expect(offer?.version).toBe('0.5.0');
     await offer?.install();
     expect(steps).toEqual(['install', 'relaunch']);
+  });
+
+  it('offers the release page instead of installing when this copy cannot replace itself', async () => {
+    const steps: string[] = [];
+    installFakeHost({
+      checkUpdate: async () => ({
+        version: '0.5.0',
+        notes: null,
+        date: null,
+        releasePage: 'https://example.test/rilis',
+      }),
+      downloadAndInstallUpdate: async () => void steps.push('install'),
+      relaunch: async () => void steps.push('relaunch'),
+      openUrl: async (url) => void steps.push(`open ${url}`),
+    });
+    const offer = await checkDesktopUpdate();
+    expect(offer).toMatchObject({ version: '0.5.0', releasePage: 'https://example.test/rilis' });
+    await offer?.install();
+    expect(steps).toEqual(['open https://example.test/rilis']);
   });
 
   it('does not restart after a failed installation', async () => {

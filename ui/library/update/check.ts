@@ -6,6 +6,8 @@ import { APP_VERSION, isNewerVersion } from './version';
 
 export interface UpdateOffer {
   version: string;
+  /** Set when `install` opens the release page, because this copy cannot replace itself. */
+  releasePage?: string;
   install: () => Promise<void>;
 }
 
@@ -21,6 +23,8 @@ export async function checkDesktopUpdate(): Promise<UpdateOffer | null> {
     throw failure;
   }
   if (!update) return null;
+  const { releasePage } = update;
+  if (releasePage !== undefined) return { version: update.version, releasePage, install: () => openUrl(releasePage) };
   return {
     version: update.version,
     install: async () => {

@@ -1,6 +1,6 @@
 import { cleanup, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { installFakeHost } from '../testing/fake-host';
+import { installFakeHost } from '../../host/testing';
 import { checkForUpdate } from './check';
 import { UpdateButton } from './UpdateButton';
 

@@ -1,5 +1,5 @@
-/** The running version; the host carries the same literal. */
-export const APP_VERSION = '0.4.0';
+/** The running version, written in by the build from package.json, as the host's is. */
+export const APP_VERSION = __APP_VERSION__;
 
 function pieces(version: string): number[] {
   return version.split('.').map(Number);

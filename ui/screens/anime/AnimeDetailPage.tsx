@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query';
-import { Heart, Play, Star } from 'lucide-react';
+import { Play, Star } from 'lucide-react';
 import { useEffect } from 'react';
 import { Link, useParams } from 'react-router-dom';
 import { watchPath, episodeLabelOf } from '../../adapters/common';
@@ -9,8 +9,9 @@ import { AnimeCard } from '../../components/AnimeCard';
 import { EpisodeGrid } from '../../components/EpisodeGrid';
 import { GenreChips } from '../../components/GenreChips';
 import { HeroBackdrop } from '../../components/HeroBackdrop';
-import { PosterImage } from '../../components/PosterImage';
+import { FavoriteButton } from '../../components/FavoriteButton';
 import { QueryView } from '../../components/QueryView';
+import { TitleHero } from '../../components/TitleHero';
 import { animeFacts, mainAction, watchedCount } from './animeFacts';
 import './anime.css';
 
@@ -34,8 +35,8 @@ export function AnimeDetailPage() {
 
 function DetailPlaceholder() {
   return (
-    <div className="anime-hero anime-placeholder" aria-hidden="true">
-      <div className="skeleton anime-hero__poster" />
+    <div className="title-hero anime-placeholder" aria-hidden="true">
+      <div className="skeleton title-hero__poster" />
       <div className="anime-placeholder__bars">
         <div className="skeleton" style={{ height: 32, width: '66%' }} />
         <div className="skeleton" style={{ height: 16, width: '33%' }} />
@@ -64,48 +65,39 @@ function AnimeDetailView({ detail }: { detail: AnimeDetail }) {
   return (
     <div className="anime-page">
       <HeroBackdrop src={detail.posterUrl}>
-        <div className="anime-hero">
-          <PosterImage src={detail.posterUrl} title={detail.title} className="anime-hero__poster" />
-          <div className="anime-hero__text">
-            <h1 className="anime-hero__title">{detail.title}</h1>
-            {detail.japaneseTitle ? <p className="anime-hero__japanese">{detail.japaneseTitle}</p> : null}
-            <div className="anime-hero__facts">
-              {detail.score ? (
-                <span className="anime-hero__score">
-                  <Star size={14} fill="currentColor" aria-label="Skor" role="img" /> {detail.score}
-                </span>
-              ) : null}
-              {animeFacts(detail).map((fact) => (
-                <span key={fact} className="anime-hero__fact">
-                  {fact}
-                </span>
-              ))}
-            </div>
-            {byline ? <p className="anime-hero__byline">{byline}</p> : null}
-            {detail.genres.length > 0 ? <GenreChips genres={detail.genres} className="genre-chips mt-16" /> : null}
-            <div className="anime-hero__actions">
-              {action ? (
-                <Link to={watchPath(action.episodeId)} className="btn btn-primary">
-                  <Play size={16} fill="currentColor" aria-hidden="true" /> {action.label}
-                </Link>
-              ) : null}
-              {newest && newest.id !== action?.episodeId ? (
-                <Link to={watchPath(newest.id)} className="btn btn-secondary">
-                  Terbaru: Ep {episodeLabelOf(newest.title)}
-                </Link>
-              ) : null}
-              <button
-                type="button"
-                className={`btn btn-secondary${isFavorite ? ' is-favorite' : ''}`}
-                aria-pressed={isFavorite}
-                onClick={() => toggleFavorite(detail.id, detail.title, detail.posterUrl, total, null)}
-              >
-                <Heart size={16} fill={isFavorite ? 'currentColor' : 'none'} aria-hidden="true" />
-                {isFavorite ? 'Favorit' : 'Tambah ke Favorit'}
-              </button>
-            </div>
+        <TitleHero title={detail.title} posterUrl={detail.posterUrl}>
+          {detail.japaneseTitle ? <p className="anime-hero__japanese">{detail.japaneseTitle}</p> : null}
+          <div className="anime-hero__facts">
+            {detail.score ? (
+              <span className="anime-hero__score">
+                <Star size={14} fill="currentColor" aria-label="Skor" role="img" /> {detail.score}
+              </span>
+            ) : null}
+            {animeFacts(detail).map((fact) => (
+              <span key={fact} className="anime-hero__fact">
+                {fact}
+              </span>
+            ))}
           </div>
-        </div>
+          {byline ? <p className="anime-hero__byline">{byline}</p> : null}
+          {detail.genres.length > 0 ? <GenreChips genres={detail.genres} className="genre-chips mt-16" /> : null}
+          <div className="anime-hero__actions">
+            {action ? (
+              <Link to={watchPath(action.episodeId)} className="btn btn-primary">
+                <Play size={16} fill="currentColor" aria-hidden="true" /> {action.label}
+              </Link>
+            ) : null}
+            {newest && newest.id !== action?.episodeId ? (
+              <Link to={watchPath(newest.id)} className="btn btn-secondary">
+                Terbaru: Ep {episodeLabelOf(newest.title)}
+              </Link>
+            ) : null}
+            <FavoriteButton
+              isFavorite={isFavorite}
+              onToggle={() => toggleFavorite(detail.id, detail.title, detail.posterUrl, total, null)}
+            />
+          </div>
+        </TitleHero>
       </HeroBackdrop>
 
       <div className={`anime-body${detail.synopsis.length > 0 ? '' : ' anime-body--single'}`}>

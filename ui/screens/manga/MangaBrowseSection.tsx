@@ -1,6 +1,6 @@
 import { useQuery } from '@tanstack/react-query';
 import { useState } from 'react';
-import { mangaListQuery } from '../../adapters/komiku';
+import { mangaListQuery } from '../../adapters/catalogue';
 import { MangaCard } from '../../components/MangaCard';
 import { PagedGrid } from '../../components/PagedGrid';
 import { TitledSection } from '../../components/TitledSection';

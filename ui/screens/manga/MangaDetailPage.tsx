@@ -2,7 +2,7 @@ import { useQuery } from '@tanstack/react-query';
 import { BookOpen, Heart } from 'lucide-react';
 import { useEffect } from 'react';
 import { Link, useParams } from 'react-router-dom';
-import { mangaDetailQuery, type MangaDetail } from '../../adapters/komiku';
+import { mangaDetailQuery, type MangaDetail } from '../../adapters/catalogue';
 import { setSeenChapterCount, toggleMangaFavorite, useLibrary } from '../../library';
 import { EpisodeGrid } from '../../components/EpisodeGrid';
 import { HeroBackdrop } from '../../components/HeroBackdrop';

@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query';
-import { mangaSearchQuery } from '../../adapters/komiku';
+import { mangaSearchQuery } from '../../adapters/catalogue';
 import { MangaCard } from '../../components/MangaCard';
 import { SearchResults } from '../../components/SearchResults';
 

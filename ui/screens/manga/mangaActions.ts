@@ -1,4 +1,4 @@
-import type { ChapterEntry } from '../../adapters/komiku';
+import type { ChapterEntry } from '../../adapters/catalogue';
 import type { Library } from '../../library';
 import { chapterLabelOf } from '../../adapters/common';
 

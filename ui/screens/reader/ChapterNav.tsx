@@ -1,7 +1,7 @@
 import { ChevronLeft, ChevronRight, List } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { Link } from 'react-router-dom';
-import type { ChapterEntry } from '../../adapters/komiku';
+import type { ChapterEntry } from '../../adapters/catalogue';
 import { mangaPath, readPath } from '../../adapters/common';
 
 interface ChapterNavProps {

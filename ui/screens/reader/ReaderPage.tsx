@@ -2,7 +2,7 @@ import { useQuery } from '@tanstack/react-query';
 import { ChevronRight } from 'lucide-react';
 import { useEffect, useRef } from 'react';
 import { Link, useParams } from 'react-router-dom';
-import { mangaChapterQuery, mangaDetailQuery, type ChapterPages, type MangaDetail } from '../../adapters/komiku';
+import { mangaChapterQuery, mangaDetailQuery, type ChapterPages, type MangaDetail } from '../../adapters/catalogue';
 import { recordChapterRead, setSeenChapterCount } from '../../library';
 import { QueryView } from '../../components/QueryView';
 import { mangaPath, readPath } from '../../adapters/common';

@@ -1,4 +1,4 @@
-import type { ChapterEntry } from '../../adapters/komiku';
+import type { ChapterEntry } from '../../adapters/catalogue';
 
 /** Scroll quiet before the position is saved. */
 export const READ_POSITION_DELAY = 800;

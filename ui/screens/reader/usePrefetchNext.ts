@@ -1,6 +1,6 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { useEffect, type RefObject } from 'react';
-import { mangaChapterQuery } from '../../adapters/komiku';
+import { mangaChapterQuery } from '../../adapters/catalogue';
 import { prefetchIndex } from './readerRules';
 
 /** Fetches the newer chapter's page list once a page of the strip's last third comes into view. */

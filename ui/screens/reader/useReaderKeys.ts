@@ -1,6 +1,6 @@
 import { useEffect, type RefObject } from 'react';
 import { useNavigate } from 'react-router-dom';
-import type { ChapterEntry } from '../../adapters/komiku';
+import type { ChapterEntry } from '../../adapters/catalogue';
 import { readPath } from '../../adapters/common';
 import { holdPage } from './holdPage';
 import { readerKey } from './readerRules';

@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testi
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { HostBackend, UpdateInfo } from '../../host/backend';
 import { getLibrary } from '../../library';
-import { installFakeHost } from '../../library/testing/fake-host';
+import { installFakeHost } from '../../host/testing';
 import { freshLibraryEachTest } from '../../library/testing/store-probe';
 import { SettingsPage } from './SettingsPage';
 
@@ -138,6 +138,20 @@ describe('SettingsPage update check', () => {
   ])('shows %s beside the button', async (_, checkUpdate, text) => {
     showPage({ checkUpdate });
     expect(await status().findByText(text)).toBeTruthy();
+  });
+
+  it('offers the release page, opened with the URL opener, when this copy cannot replace itself', async () => {
+    const releasePage = 'https://example.test/rilis';
+    const host = showPage({
+      checkUpdate: () => Promise.resolve({ version: '0.5.0', notes: null, date: null, releasePage }),
+      openUrl: vi.fn(() => Promise.resolve()),
+      downloadAndInstallUpdate: vi.fn(() => Promise.resolve()),
+    });
+    expect(await status().findByText(/terpasang lewat paket sistem/)).toBeTruthy();
+    expect(status().queryByRole('button', { name: 'Perbarui' })).toBeNull();
+    fireEvent.click(status().getByRole('button', { name: 'Buka halaman rilis' }));
+    await waitFor(() => expect(host.openUrl).toHaveBeenCalledWith(releasePage));
+    expect(host.downloadAndInstallUpdate).not.toHaveBeenCalled();
   });
 
   it('hides the status and reads "Mengecek…" while checking again', async () => {

@@ -10,6 +10,11 @@ function UpdateStatus({ update }: { update: ReturnType<typeof useAppUpdate> }) {
       <>
         <span className="settings-update__offer">Versi {update.data.version} tersedia.</span>
         <UpdateButton offer={update.data} />
+        {update.data.releasePage !== undefined && (
+          <span className="settings-update__package">
+            Sinelaya terpasang lewat paket sistem, jadi pasang versi baru dari halaman rilisnya.
+          </span>
+        )}
       </>
     );
   if (update.isSuccess) return <span className="settings-update__current">Sudah versi terbaru.</span>;

@@ -1,4 +1,5 @@
 import type { HostBackend, HostRequestInit } from '../../host';
+import { scriptedBackend } from '../../host/testing';
 
 export interface RecordedRequest {
   url: string;
@@ -11,10 +12,6 @@ export interface RecordedRequest {
 /** Answers one request; may honour `request.signal` the way the host does. */
 export type ScriptedAnswer = (request: RecordedRequest) => Promise<Response> | Response;
 
-function notScripted(): never {
-  throw new Error('Not scripted in this test.');
-}
-
 /**
  * A host whose HTTP client answers from a script and records every request. Like the real one,
  * it rejects with the signal's reason when the signal has fired or fires before the head.
@@ -22,6 +19,7 @@ function notScripted(): never {
 export function scriptedHost(answer: ScriptedAnswer): HostBackend & { requests: RecordedRequest[] } {
   const requests: RecordedRequest[] = [];
   return {
+    ...scriptedBackend({}),
     requests,
     fetch(url: string, init: HostRequestInit = {}) {
       const request: RecordedRequest = {
@@ -41,18 +39,6 @@ export function scriptedHost(answer: ScriptedAnswer): HostBackend & { requests: 
           .then(resolve, reject);
       });
     },
-    invoke: notScripted,
-    notificationPermission: notScripted,
-    requestNotificationPermission: notScripted,
-    notify: notScripted,
-    openDialog: notScripted,
-    saveDialog: notScripted,
-    readFile: notScripted,
-    writeTextFile: notScripted,
-    openUrl: notScripted,
-    checkUpdate: notScripted,
-    downloadAndInstallUpdate: notScripted,
-    relaunch: notScripted,
   };
 }
 

@@ -3,17 +3,19 @@
 #include <glib-object.h>
 #include <glib.h>
 
-#include <memory>
-#include <string>
+#include <utility>
 
-namespace snl::gtk {
+#include "platform/handle.hpp"
 
-// Owning pointers for GLib's handle families; each releases with the family's own function.
-struct GObjectUnref {
-  void operator()(gpointer object) const noexcept { g_object_unref(object); }
-};
+namespace snl::glib {
+
+// Owning pointers for GLib's handle families, used by every service that speaks GLib, GTK or not.
 template <typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
+using GObjectPtr = platform::Handle<T, g_object_unref>;
+using GCharPtr = platform::Handle<gchar, g_free>;
+using GErrorPtr = platform::Handle<GError, g_error_free>;
+using GBytesPtr = platform::Handle<GBytes, g_bytes_unref>;
+using GVariantPtr = platform::Handle<GVariant, g_variant_unref>;
 
 // Takes ownership of a reference the caller already holds (a "transfer full" return value).
 template <typename T>
@@ -21,20 +23,9 @@ GObjectPtr<T> adopt(T* object) {
   return GObjectPtr<T>(object);
 }
 
-struct GFreeDeleter {
-  void operator()(gpointer memory) const noexcept { g_free(memory); }
-};
-using GCharPtr = std::unique_ptr<gchar, GFreeDeleter>;
-
-struct GErrorFree {
-  void operator()(GError* error) const noexcept { g_error_free(error); }
-};
-using GErrorPtr = std::unique_ptr<GError, GErrorFree>;
-
-struct GBytesUnref {
-  void operator()(GBytes* bytes) const noexcept { g_bytes_unref(bytes); }
-};
-using GBytesPtr = std::unique_ptr<GBytes, GBytesUnref>;
+// A GObject shared between owners, each holding a reference of its own.
+template <typename T>
+using GObjectRef = platform::RefPtr<T, g_object_ref, g_object_unref>;
 
 // A signal handler connection that is disconnected when it goes out of scope, unless the
 // instance is already gone.
@@ -77,4 +68,4 @@ class SignalConnection {
   gulong id_ = 0;
 };
 
-}  // namespace snl::gtk
+}  // namespace snl::glib

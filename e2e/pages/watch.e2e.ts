@@ -1,0 +1,216 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { AppWindow } from '../support/app-window';
+import { BRIDGE_BAIT_PATH, HOSTILE_MIRROR, VIDEO_SECONDS, html, startStandins, type Standins } from '../standins';
+import { fixturePage } from '../standins/fixtures';
+import { ANIME, EPISODE, NEXT_EPISODE, WatchPageModel } from './watch-page';
+
+// Real playback in the real window: WebKitGTK decodes the stand-in's H.264/AAC file through GStreamer.
+
+let standins: Standins;
+let app: AppWindow;
+let page: WatchPageModel;
+
+beforeAll(async () => {
+  // The shipped interface knows Filedon by its real name.
+  standins = await startStandins({ filedonName: 'filedon.co' });
+  app = await AppWindow.launch({ acceptStandinCertificates: true });
+  page = new WatchPageModel(app);
+  await page.prepare(standins, { version: 1, preferredQuality: 480 });
+}, 60_000);
+
+afterAll(async () => {
+  await app?.close();
+  await standins?.close();
+});
+
+describe('the watch page playing a direct video', () => {
+  it('marks the episode watched on opening and plays the preferred quality', async () => {
+    await page.open();
+    await app.waitFor(`JSON.parse(localStorage.getItem("nontaru:library")).watchedEpisodeIds.includes("${EPISODE}")`);
+    const library = await page.library();
+    expect(library.history[0]).toMatchObject({ animeId: ANIME, episodeId: EPISODE, episodeTitle: 'Episode 15' });
+
+    await page.waitForPlaying();
+    expect(await page.video<string>('v.currentSrc')).toContain('/video/480p-1.mp4');
+    expect(
+      await app.execute<string>('return document.querySelector(".server-row button[aria-pressed=true]").textContent'),
+    ).toBe('filedon');
+    await app.screenshot('watch-wide');
+    await page.resize(500, 900);
+    await app.screenshot('watch-narrow');
+    await page.resize(1100, 700);
+  }, 120_000);
+
+  it('saves the position while playing and on pause, and resumes there after a restart', async () => {
+    await app.waitFor(`JSON.parse(localStorage.getItem("nontaru:library")).progress["${EPISODE}"]?.position > 0`);
+    const first = await page.progress();
+    // The next periodic save comes about 5 s later, further on.
+    await app.waitFor(
+      `JSON.parse(localStorage.getItem("nontaru:library")).progress["${EPISODE}"].updatedAt > ${first?.updatedAt ?? 0}`,
+      9_000,
+    );
+    const second = await page.progress();
+    expect(second?.position).toBeGreaterThan(first?.position ?? 0);
+    expect(second?.duration).toBeCloseTo(VIDEO_SECONDS, 0);
+
+    await page.video('(v.currentTime = 20, null)');
+    await app.waitFor('document.querySelector("video.video-player").currentTime >= 20');
+    await app.pressKeys('k');
+    await app.waitFor('document.querySelector("video.video-player").paused');
+    const paused = await page.video<number>('v.currentTime');
+    await app.waitFor(
+      `Math.abs(JSON.parse(localStorage.getItem("nontaru:library")).progress["${EPISODE}"].position - ${paused}) < 0.01`,
+    );
+
+    app = await app.restart({ acceptStandinCertificates: true });
+    page = new WatchPageModel(app);
+    await page.open();
+    await app.waitFor('document.querySelector("video.video-player")?.readyState >= 1');
+    const resumed = await page.video<number>('v.currentTime');
+    expect(resumed).toBeGreaterThanOrEqual(paused - 0.5);
+    expect(resumed).toBeLessThan(paused + 5);
+  }, 120_000);
+
+  it('answers the keyboard: seeking, mute and full screen in and out', async () => {
+    await page.waitForPlaying();
+    const before = await page.video<number>('v.currentTime');
+    await app.pressKeys('l');
+    expect(await page.video<number>('v.currentTime')).toBeGreaterThanOrEqual(before + 9);
+    await app.pressKeys('m');
+    expect(await page.video<boolean>('v.muted')).toBe(true);
+    await app.pressKeys('f');
+    await app.waitFor('document.fullscreenElement === document.querySelector("video.video-player")');
+    await app.pressKeys('\uE00C');
+    await app.waitFor('document.fullscreenElement === null');
+  });
+
+  it('moves to the next episode when the video ends', async () => {
+    await page.video(`(v.currentTime = v.duration - 1.5, v.play(), null)`);
+    await page.waitForUrl(`/watch/${NEXT_EPISODE}`);
+    const ended = await page.progress(EPISODE);
+    expect(ended?.position).toBeCloseTo(VIDEO_SECONDS, 0);
+  });
+});
+
+describe('the watch page with framed and failing servers', () => {
+  it('plays a framed server inside its sandbox', async () => {
+    await page.open();
+    await page.chooseServer('720p', 'mega');
+    await app.waitFor('document.querySelector("iframe.frame-player")');
+    const frame = await app.execute<{ sandbox: string; allow: string; title: string }>(
+      'const f = document.querySelector("iframe.frame-player"); return { sandbox: f.getAttribute("sandbox"), allow: f.allow, title: f.title }',
+    );
+    expect(frame.sandbox).toBe('allow-scripts allow-same-origin allow-presentation allow-forms');
+    expect(frame.allow).toBe('autoplay; fullscreen; encrypted-media; picture-in-picture');
+    expect(frame.title).toMatch(/^Pemutar Re:Zero/);
+    await app.insideFrame('iframe.frame-player', () =>
+      app.waitFor(
+        '(() => { const v = document.querySelector("video"); return v && v.currentTime > 0.5 && v.videoWidth > 0; })()',
+        20_000,
+      ),
+    );
+    // The frame's own full-screen button works because the frame allows it; a real click of the X server.
+    const frameBox = await app.execute<{ x: number; y: number }>(
+      `const frame = document.querySelector("iframe.frame-player");
+       frame.scrollIntoView({ block: "center" });
+       const r = frame.getBoundingClientRect(); return { x: r.x, y: r.y }`,
+    );
+    const button = await app.insideFrame('iframe.frame-player', () =>
+      app.execute<{ x: number; y: number }>(
+        'const r = document.getElementById("full").getBoundingClientRect(); return { x: r.x + r.width / 2, y: r.y + r.height / 2 }',
+      ),
+    );
+    app.clickAtPoint(frameBox.x + button.x, frameBox.y + button.y);
+    await app.waitFor('document.fullscreenElement === document.querySelector("iframe.frame-player")');
+    await app.pressKeys('\uE00C');
+    await app.waitFor('document.fullscreenElement === null');
+  }, 120_000);
+
+  it('keeps a hostile player page away from the window, new windows and the bridge', async () => {
+    await page.chooseServer('360p', 'mega');
+    await app.waitFor(`document.querySelector("iframe.frame-player")?.src.endsWith("/player/${HOSTILE_MIRROR}/")`);
+    await app.insideFrame('iframe.frame-player', () => app.waitFor('window.hostileAttempts?.length === 5'));
+    // Time for anything that got through to reach the stand-in.
+    await new Promise((done) => setTimeout(done, 1500));
+    expect(await app.execute<string>('return location.href')).toBe(`app://localhost/watch/${EPISODE}`);
+    expect(await app.windowHandles()).toHaveLength(1);
+    expect(standins.sites.otakudesu.log.filter((line) => line.includes(BRIDGE_BAIT_PATH))).toEqual([]);
+  });
+
+  it('offers the next server when a video fails twice, and that one plays', async () => {
+    await page.prepare(standins, { version: 1, preferredQuality: 720 });
+    standins.fail('filedon', '/video/720p-3');
+    await page.open();
+    await app.waitFor('document.querySelector(".player-box [role=alert]")', 20_000);
+    expect(
+      await app.execute<string>('return document.querySelector(".player-box [role=alert]").textContent'),
+    ).toContain('Video tidak bisa diputar. Coba lagi atau pilih server lain.');
+    await app.click('xpath', '//div[@role="alert"]//button[normalize-space()="Coba mega 720p"]');
+    await app.waitFor('document.querySelector("iframe.frame-player")');
+    expect(
+      await app.execute<string>('return document.querySelector(".server-row button[aria-pressed=true]").textContent'),
+    ).toBe('mega');
+    standins.restore();
+  });
+});
+
+describe('the second source', () => {
+  it('plays the episode from oploverz when asked, and says so', async () => {
+    // The saved page's first player lives on a real outside host; here it is the stand-in's own.
+    const episodePath = '/series/re-zero-kara-hajimeru-isekai-seikatsu-season-3/episode/15';
+    const saved = fixturePage('oploverz', 'live/episode-rezero-15.html', standins.origins).replace(
+      'https://www.blogger.com/video.g?token=AD6vRz15-480',
+      `${standins.origins.oploverz}/e/rz15-480`,
+    );
+    for (const path of [episodePath, `${episodePath}/`]) standins.serve('oploverz', path, html(saved));
+    await page.open();
+    // The chip comes once the anime's details name the title to look for.
+    await app.waitFor('[...document.querySelectorAll(".chip")].some((chip) => chip.textContent === "oploverz")');
+    await app.click('xpath', '//button[normalize-space()="oploverz"]');
+    await app.waitFor('document.querySelector(".watch-caption")', 20_000);
+    expect(await app.execute<string>('return document.querySelector(".watch-caption").textContent')).toBe(
+      'Diputar dari oploverz: Re:Zero kara Hajimeru Isekai Seikatsu Season 3 Episode 15',
+    );
+    await app.insideFrame('iframe.frame-player', () =>
+      app.waitFor(
+        '(() => { const v = document.querySelector("video"); return v && v.currentTime > 0.5 && v.videoWidth > 0; })()',
+        20_000,
+      ),
+    );
+    const chips = await app.execute<string[]>(
+      'return [...document.querySelectorAll(".server-row--fallback .chip")].map((chip) => chip.textContent)',
+    );
+    expect(chips[0]).toMatch(/^127\.0\.0\.1 480p$/);
+    standins.restore();
+  }, 120_000);
+});
+
+describe('the movie page', () => {
+  it('starts the movie, records it as "Movie" and offers "Tonton lagi" on the next visit', async () => {
+    await app.navigate('app://localhost/movie/kimi-no-na-wa');
+    await app.waitFor('document.querySelector(".title-hero__title")');
+    await app.screenshot('movie-wide');
+    await app.click('xpath', '//button[normalize-space()="Tonton movie"]');
+    await app.waitFor(
+      'document.querySelector("section[aria-label=Pemutar] iframe, section[aria-label=Pemutar] video")',
+      20_000,
+    );
+    const library = await page.library();
+    expect(library.history[0]).toMatchObject({
+      animeId: 'oploverz:kimi-no-na-wa',
+      episodeId: 'oploverz:kimi-no-na-wa',
+      episodeTitle: 'Movie',
+    });
+    expect(library.watchedEpisodeIds).toContain('oploverz:kimi-no-na-wa');
+    await app.screenshot('movie-playing-wide');
+    await page.resize(500, 900);
+    await app.screenshot('movie-playing-narrow');
+    await page.resize(1100, 700);
+
+    await app.navigate('app://localhost/movie/kimi-no-na-wa');
+    await app.waitFor('document.querySelector(".title-hero__title")');
+    await app.waitFor(
+      '[...document.querySelectorAll("button")].some((button) => button.textContent.trim() === "Tonton lagi")',
+    );
+  }, 120_000);
+});

@@ -1,0 +1,55 @@
+import { execFile } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import type { Answer, SiteRequest } from './site-server';
+
+/** Length of the stand-in episode: long enough to resume in the middle (over 10 s in, 30 s before the end). */
+export const VIDEO_SECONDS = 60;
+
+let made: Promise<Buffer> | undefined;
+
+/**
+ * A real H.264/AAC MP4 made once per test process with ffmpeg, small so it encodes in moments. Made
+ * in the background: encoding must not hold up the stand-ins' other answers.
+ */
+export function episodeVideo(): Promise<Buffer> {
+  made ??= new Promise((done, fail) => {
+    const file = join(mkdtempSync(join(tmpdir(), 'snl-video-')), 'episode.mp4');
+    execFile(
+      'ffmpeg',
+      [
+        ...['-hide_banner', '-loglevel', 'error'],
+        ...['-f', 'lavfi', '-i', 'testsrc=size=320x180:rate=24'],
+        ...['-f', 'lavfi', '-i', 'sine=frequency=440'],
+        ...['-t', String(VIDEO_SECONDS), '-c:v', 'libx264', '-preset', 'veryfast', '-pix_fmt', 'yuv420p'],
+        ...['-c:a', 'aac', '-b:a', '32k', '-movflags', '+faststart', file],
+      ],
+      (error) => (error ? fail(error) : done(readFileSync(file))),
+    );
+  });
+  return made;
+}
+
+const RANGE = /^bytes=(\d*)-(\d*)$/;
+
+/** Serves a file the way a video host does: whole, or the asked byte range with 206. */
+export function servedFile(request: SiteRequest, body: Buffer, type: string): Answer {
+  const headers = { 'accept-ranges': 'bytes' };
+  const range = RANGE.exec(String(request.headers.range ?? ''));
+  if (!range) return { type, body, headers };
+  const [, from = '', to = ''] = range;
+  const size = body.length;
+  // "bytes=-N" asks for the last N bytes.
+  const start = from === '' ? Math.max(0, size - Number(to)) : Number(from);
+  const end = from === '' || to === '' ? size - 1 : Math.min(Number(to), size - 1);
+  if (start >= size || start > end) {
+    return { status: 416, type, body: Buffer.alloc(0), headers: { ...headers, 'content-range': `bytes */${size}` } };
+  }
+  return {
+    status: 206,
+    type,
+    body: body.subarray(start, end + 1),
+    headers: { ...headers, 'content-range': `bytes ${start}-${end}/${size}` },
+  };
+}

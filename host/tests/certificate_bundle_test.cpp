@@ -1,0 +1,41 @@
+#include "platform/certificate_bundle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "tests/support/https_standin.hpp"
+
+namespace {
+
+std::string content_of(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// PEM texts compared without their line breaks, which writers place differently.
+std::string unwrapped(std::string pem) {
+  std::erase(pem, '\n');
+  return pem;
+}
+
+TEST(CertificateBundle, YieldsOnlyTheCertificatesTheBundlesCaSigned) {
+  const snl::testing::HttpsStandIn server;
+  const auto folder = std::filesystem::path(server.ca_file()).parent_path();
+  const auto ca = content_of(folder / "ca.pem");
+  const auto signed_one = content_of(folder / "server.pem");
+  snl::testing::TempDir bundles;
+  std::ofstream(bundles.path() / "both.pem") << ca << signed_one;
+  std::ofstream(bundles.path() / "server-only.pem") << signed_one;
+
+  const auto found = snl::platform::certificates_signed_within((bundles.path() / "both.pem").string());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(unwrapped(found[0]), unwrapped(signed_one));
+  EXPECT_TRUE(snl::platform::certificates_signed_within(server.ca_file()).empty());
+  EXPECT_TRUE(
+      snl::platform::certificates_signed_within((bundles.path() / "server-only.pem").string()).empty());
+  EXPECT_TRUE(snl::platform::certificates_signed_within((bundles.path() / "missing.pem").string()).empty());
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+import { useEffect, useRef } from 'react';
+import { useNavigate } from 'react-router-dom';
+import { watchPath } from '../../adapters/common';
+import { getLibrary, saveProgress } from '../../library';
+import {
+  COMMON_VIDEO_TYPE,
+  SEEK_STEP_SECONDS,
+  dueForSave,
+  isTextEntry,
+  playerKeyAction,
+  resumePosition,
+  type PlayerKeyAction,
+} from './playback';
+
+export interface PlaybackFailure {
+  /** The system lacks the decoder for the file, so trying again cannot help. */
+  missingComponent: boolean;
+}
+
+interface VideoPlayerProps {
+  url: string;
+  /** Key of the saved position. */
+  episodeId: string;
+  nextEpisodeId: string | null;
+  previousEpisodeId?: string | null;
+  onError: (failure: PlaybackFailure) => void;
+}
+
+/** A new address is a new element, so nothing of the old file lingers. */
+export function VideoPlayer(props: VideoPlayerProps) {
+  return <VideoElement key={props.url} {...props} />;
+}
+
+function lacksDecoder(video: HTMLVideoElement): boolean {
+  return video.canPlayType(COMMON_VIDEO_TYPE) === '';
+}
+
+function VideoElement({ url, episodeId, nextEpisodeId, previousEpisodeId = null, onError }: VideoPlayerProps) {
+  const videoRef = useRef<HTMLVideoElement>(null);
+  const lastSavedAt = useRef<number | null>(null);
+  const navigate = useNavigate();
+
+  const save = (video: HTMLVideoElement) => {
+    saveProgress(episodeId, video.currentTime, video.duration);
+    lastSavedAt.current = Date.now();
+  };
+
+  // Leaving mid-episode keeps the place reached since the last periodic save.
+  useEffect(() => {
+    const video = videoRef.current;
+    return () => {
+      if (video && lastSavedAt.current !== null && video.currentTime > 0) {
+        saveProgress(episodeId, video.currentTime, video.duration);
+      }
+    };
+  }, [episodeId]);
+
+  useEffect(() => {
+    const act = (action: PlayerKeyAction, video: HTMLVideoElement) => {
+      switch (action) {
+        case 'toggle-play':
+          if (video.paused) void video.play().catch(() => undefined);
+          else video.pause();
+          return;
+        case 'back':
+          video.currentTime = Math.max(0, video.currentTime - SEEK_STEP_SECONDS);
+          return;
+        case 'forward':
+          video.currentTime = Math.min(video.duration || 0, video.currentTime + SEEK_STEP_SECONDS);
+          return;
+        case 'fullscreen':
+          if (document.fullscreenElement) void document.exitFullscreen().catch(() => undefined);
+          else void video.requestFullscreen().catch(() => undefined);
+          return;
+        case 'mute':
+          video.muted = !video.muted;
+          return;
+        case 'next-episode':
+          if (nextEpisodeId) navigate(watchPath(nextEpisodeId));
+          return;
+        case 'previous-episode':
+          if (previousEpisodeId) navigate(watchPath(previousEpisodeId));
+      }
+    };
+    const onKey = (event: KeyboardEvent) => {
+      const video = videoRef.current;
+      if (!video || event.defaultPrevented || isTextEntry(event.target)) return;
+      const action = playerKeyAction(event);
+      if (action === null) return;
+      // Also keeps Space from scrolling the page or pressing the focused button.
+      event.preventDefault();
+      act(action, video);
+    };
+    window.addEventListener('keydown', onKey);
+    return () => window.removeEventListener('keydown', onKey);
+  }, [navigate, nextEpisodeId, previousEpisodeId]);
+
+  return (
+    <video
+      ref={videoRef}
+      className="video-player"
+      src={url}
+      controls
+      autoPlay
+      playsInline
+      preload="auto"
+      onLoadedMetadata={(event) => {
+        const video = event.currentTarget;
+        // Without an H.264 decoder the file still "plays" as sound alone, with no error at all.
+        if (video.videoWidth === 0 && lacksDecoder(video)) {
+          onError({ missingComponent: true });
+          return;
+        }
+        const start = resumePosition(getLibrary().progress[episodeId]);
+        if (start > 0) video.currentTime = start;
+      }}
+      onTimeUpdate={(event) => {
+        const video = event.currentTarget;
+        if (dueForSave(Date.now(), lastSavedAt.current, video.currentTime)) save(video);
+      }}
+      onPause={(event) => save(event.currentTarget)}
+      onEnded={(event) => {
+        save(event.currentTarget);
+        if (nextEpisodeId) navigate(watchPath(nextEpisodeId));
+      }}
+      onError={(event) => onError({ missingComponent: lacksDecoder(event.currentTarget) })}
+    />
+  );
+}

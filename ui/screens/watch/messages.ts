@@ -1,0 +1,1 @@
+export const UNPLAYABLE_TEXT = 'Video tidak bisa diputar. Coba lagi atau pilih server lain.';
