@@ -25,15 +25,15 @@ void serve(WebKitURISchemeRequest* request, gpointer) {
 }
 
 void print_report(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer) {
-  auto text = snl::gtk::GCharPtr(jsc_value_to_string(webkit_javascript_result_get_js_value(result)));
+  auto text = snl::glib::GCharPtr(jsc_value_to_string(webkit_javascript_result_get_js_value(result)));
   std::printf("%s\n", text.get());
   std::fflush(stdout);
 }
 
 void trust_certificate(WebKitWebContext* context, const char* file) {
   GError* raw = nullptr;
-  auto certificate = snl::gtk::adopt(g_tls_certificate_new_from_file(file, &raw));
-  snl::gtk::GErrorPtr error(raw);
+  auto certificate = snl::glib::adopt(g_tls_certificate_new_from_file(file, &raw));
+  const snl::glib::GErrorPtr error(raw);
   if (certificate) webkit_web_context_allow_tls_certificate_for_host(context, certificate.get(), "127.0.0.1");
 }
 

@@ -89,11 +89,13 @@ describe('the reader in the real window', () => {
     standins.fail('komiku', fourth, 503);
     try {
       await open(`/read/${id}`);
+      await app.waitFor(PAGE(3));
       await app.execute(`${PAGE(3)}.scrollIntoView()`);
       await app.waitFor(`${DECODED(2)} && document.body.textContent.includes("Halaman 4 gagal dimuat.")`, PICTURES_MS);
       expect(await app.execute<string>(`return ${PAGE(2)}.querySelector("img").src`)).toBe(
         standins.origins.komiku + third,
       );
+      expect(standins.sites.komikuMirror.log).toContain(`GET ${third}`);
       expect(await app.execute<boolean>('return document.body.textContent.includes("Halaman 3 gagal dimuat.")')).toBe(
         false,
       );
@@ -113,7 +115,7 @@ describe('the reader in the real window', () => {
       'width=device-width, initial-scale=1.0, viewport-fit=cover',
     );
     const inactive = await app.execute<string[]>(
-      'return [...document.querySelectorAll(".chapter-nav [aria-hidden=true]")].map((button) => button.textContent.trim())',
+      'return [...document.querySelectorAll(".chapter-nav__inactive")].map((button) => button.textContent.trim())',
     );
     expect(inactive).toEqual(['Berikutnya', 'Berikutnya']);
 
@@ -140,7 +142,7 @@ describe('the manga pages in the real window', () => {
         await app.setWindowRect({ width, height });
         await open(path);
         await app.waitFor(`innerWidth <= ${width} && document.querySelector(${JSON.stringify(ready)})`);
-        await app.waitFor(`[...document.images].every((image) => image.complete)`, PICTURES_MS);
+        await app.waitForPictures(PICTURES_MS);
         await app.screenshot(`${name}-${size}`);
       }
     }

@@ -168,6 +168,20 @@ export class AppWindow {
     if (!ok) throw new Error(`timed out waiting for ${expression}`);
   }
 
+  /**
+   * Waits until every picture of the page has come in and the ones that loaded are decoded and
+   * painted: `complete` alone comes before an async decode reaches the screen.
+   */
+  async waitForPictures(timeoutMs = 15_000): Promise<void> {
+    await this.waitFor('[...document.images].every((image) => image.complete)', timeoutMs);
+    await this.executeAsync<null>(`
+      const done = arguments[arguments.length - 1];
+      const loaded = [...document.images].filter((image) => image.naturalWidth > 0);
+      Promise.all(loaded.map((image) => image.decode().catch(() => null)))
+        .then(() => requestAnimationFrame(() => requestAnimationFrame(() => done(null))));
+    `);
+  }
+
   /** A real pointer click on the first element found by a CSS selector or an XPath. */
   async click(using: 'css selector' | 'xpath', value: string): Promise<void> {
     const found = (await this.command('POST', '/element', { using, value })) as Record<string, string>;
