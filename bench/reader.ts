@@ -10,7 +10,7 @@ import { testTls } from '../e2e/support/tls';
 import { childrenOf, treePss } from './startup';
 
 const PAGES = 60;
-const STEP_PX = 40;
+const STEP_PX = 60;
 
 /**
  * Scrolls the main area (or the document) a fixed step per frame to the end, until every picture

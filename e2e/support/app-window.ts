@@ -58,6 +58,9 @@ async function waitForDriver(base: string, driver: ChildProcess): Promise<void> 
   throw new Error('WebKitWebDriver did not start');
 }
 
+/** Longest a script run in the page may take. */
+const SCRIPT_TIMEOUT_MS = 300_000;
+
 interface WireReply {
   value: unknown;
 }
@@ -103,6 +106,8 @@ export class AppWindow {
       const body = (await reply.json()) as { value: { sessionId?: string; message?: string } };
       if (!reply.ok || !body.value.sessionId) throw new Error(`no session: ${body.value.message ?? reply.status}`);
       const window = new AppWindow(home, driver, base, body.value.sessionId);
+      // Waits carry their own deadlines; the driver's 30 s default would cut the longer ones short.
+      await window.command('POST', '/timeouts', { script: SCRIPT_TIMEOUT_MS });
       await window.waitForLoad();
       return window;
     } catch (error) {
