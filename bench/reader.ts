@@ -105,7 +105,7 @@ export async function measureReader(root: string, standins: Standins): Promise<R
     certificateFile,
   );
 
-  const app = await AppWindow.launch({ env: { SNL_TEST_CA_FILE: testTls().caFile } });
+  const app = await AppWindow.launch();
   try {
     await app.execute(
       'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',

@@ -96,6 +96,8 @@ describe('the reader in the real window', () => {
         standins.origins.komiku + third,
       );
       expect(standins.sites.komikuMirror.log).toContain(`GET ${third}`);
+      await app.execute(`${PAGE(3)}.scrollIntoView({ block: "center" })`);
+      await app.screenshot('reader-page-failed');
       expect(await app.execute<boolean>('return document.body.textContent.includes("Halaman 3 gagal dimuat.")')).toBe(
         false,
       );
@@ -110,6 +112,9 @@ describe('the reader in the real window', () => {
   it('shows "Ini chapter terbaru." on the newest chapter, and leaving the reader locks zoom again', async () => {
     await open(`/read/${chapterId('jendela', 3)}`);
     await app.waitFor('document.body.textContent.includes("Ini chapter terbaru.")');
+    await app.execute('document.querySelector(".reader__foot").scrollIntoView({ block: "end" })');
+    await app.waitForPictures(PICTURES_MS);
+    await app.screenshot('reader-newest');
     const viewport = 'document.querySelector("meta[name=viewport]").content';
     expect(await app.execute<string>(`return ${viewport}`)).toBe(
       'width=device-width, initial-scale=1.0, viewport-fit=cover',

@@ -173,14 +173,19 @@ export class AppWindow {
   }
 
   /**
-   * Waits until every picture of the page has come in and the ones that loaded are decoded and
-   * painted: `complete` alone comes before an async decode reaches the screen.
+   * Waits until the pictures in view have come in and the ones that loaded are decoded and painted:
+   * `complete` alone comes before an async decode reaches the screen. Lazy pictures out of view may
+   * never start, so they are not waited for.
    */
   async waitForPictures(timeoutMs = 15_000): Promise<void> {
-    await this.waitFor('[...document.images].every((image) => image.complete)', timeoutMs);
+    const shown = `[...document.images].filter((image) => {
+      const box = image.getBoundingClientRect();
+      return box.bottom > 0 && box.top < innerHeight && box.right > 0 && box.left < innerWidth;
+    })`;
+    await this.waitFor(`${shown}.every((image) => image.complete)`, timeoutMs);
     await this.executeAsync<null>(`
       const done = arguments[arguments.length - 1];
-      const loaded = [...document.images].filter((image) => image.naturalWidth > 0);
+      const loaded = ${shown}.filter((image) => image.naturalWidth > 0);
       Promise.all(loaded.map((image) => image.decode().catch(() => null)))
         .then(() => requestAnimationFrame(() => requestAnimationFrame(() => done(null))));
     `);
