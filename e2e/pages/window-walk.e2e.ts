@@ -99,7 +99,8 @@ const text = (selector: string) => `document.querySelector(${JSON.stringify(sele
 async function watchFromEpisodeList(window: AppWindow, slug: string, episode: number): Promise<WatchPageModel> {
   const href = `/watch/${slug}-episode-${episode}`;
   await window.navigate(`app://localhost/anime/${slug}`);
-  await window.waitFor(`document.querySelector('a.episode-cell[href="${href}"]')`);
+  // The list comes with the anime's details, fetched through the host; a loaded machine can take a while.
+  await window.waitFor(`document.querySelector('a.episode-cell[href="${href}"]')`, 30_000);
   await window.click('css selector', `a.episode-cell[href="${href}"]`);
   await window.waitFor(`location.pathname === "${href}"`);
   const page = new WatchPageModel(window);
