@@ -95,7 +95,7 @@ describe('manga detail page', () => {
     expect(await tab.getByRole('link', { name: 'Terbaru: Ch 3' }).getAttribute('href')).toBe(
       '/read/tiga-bab-chapter-3',
     );
-    const count = tab.locator('.manga-chapters__count');
+    const count = tab.locator('.detail-list__count');
     expect(await count.innerText()).toBe('1 dari 3 dibaca');
 
     await tab.getByRole('link', { name: 'Chapter 2', exact: true }).click({ button: 'right' });
@@ -123,7 +123,7 @@ describe('manga detail page', () => {
     };
     const tab = await open('/manga/tiga-bab', libraryWith({ reading: [reading] }));
     await tab.getByRole('link', { name: 'Lanjut Ch 3' }).waitFor();
-    expect(await tab.locator('.manga-hero__actions > *').allInnerTexts()).toEqual(['Lanjut Ch 3', 'Tambah ke Favorit']);
+    expect(await tab.locator('.title-hero__actions > *').allInnerTexts()).toEqual(['Lanjut Ch 3', 'Tambah ke Favorit']);
   });
 });
 

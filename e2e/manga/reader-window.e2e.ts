@@ -125,7 +125,7 @@ describe('the reader in the real window', () => {
     expect(inactive).toEqual(['Berikutnya', 'Berikutnya']);
 
     await app.click('css selector', '.chapter-nav a[aria-label="Daftar chapter"]');
-    await app.waitFor('location.pathname === "/manga/jendela" && document.querySelector(".manga-hero__title")');
+    await app.waitFor('location.pathname === "/manga/jendela" && document.querySelector(".title-hero__title")');
     expect(await app.execute<string>(`return ${viewport}`)).toBe(
       'width=device-width, initial-scale=1.0, viewport-fit=cover, maximum-scale=1, user-scalable=no',
     );
@@ -136,7 +136,7 @@ describe('the manga pages in the real window', () => {
   it('shows the manga page, a detail page and the reader, wide and narrow', async () => {
     const shots: [string, string, string][] = [
       ['manga', '/manga', '.paged-grid .manga-card img'],
-      ['manga-detail', '/manga/jendela', '.manga-chapters__count'],
+      ['manga-detail', '/manga/jendela', '.detail-list__count'],
       ['reader', `/read/${chapterId('jendela', 1)}`, '.reader-page img'],
     ];
     for (const [name, path, ready] of shots) {

@@ -150,7 +150,7 @@ describe('anime page', () => {
   it('marks episodes through the menu of a right click and counts them', async () => {
     serveDetail('marks-sub-indo', { title: 'Tanda', episodes: 12 });
     const tab = await open('/anime/marks-sub-indo');
-    const count = tab.locator('.anime-episodes__count');
+    const count = tab.locator('.detail-list__count');
     await expect.poll(() => count.innerText()).toBe('0 dari 12 ditonton');
 
     await tab.getByRole('link', { name: 'Episode 5', exact: true }).click({ button: 'right' });

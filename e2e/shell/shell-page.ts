@@ -60,7 +60,7 @@ export class ShellPage {
 
   /** The manga detail page's header, drawn as a placeholder while the title loads (no site answers here). */
   mangaDetail() {
-    return this.page.locator('.page-container .manga-hero').first();
+    return this.page.locator('.page-container .title-hero').first();
   }
 
   pageClass(): Promise<string | null> {

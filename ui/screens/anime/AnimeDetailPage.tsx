@@ -11,7 +11,7 @@ import { GenreChips } from '../../components/GenreChips';
 import { HeroBackdrop } from '../../components/HeroBackdrop';
 import { FavoriteButton } from '../../components/FavoriteButton';
 import { QueryView } from '../../components/QueryView';
-import { TitleHero } from '../../components/TitleHero';
+import { Synopsis, TitleHero, TitleHeroPlaceholder } from '../../components/TitleHero';
 import { animeFacts, mainAction, watchedCount } from './animeFacts';
 import './anime.css';
 
@@ -27,26 +27,9 @@ export function AnimeDetailPage() {
   }, [detailId, episodeCount, detail.dataUpdatedAt]);
 
   return (
-    <QueryView query={detail} placeholder={<DetailPlaceholder />}>
+    <QueryView query={detail} placeholder={<TitleHeroPlaceholder factLines={2} />}>
       {(data) => <AnimeDetailView detail={data} />}
     </QueryView>
-  );
-}
-
-function DetailPlaceholder() {
-  return (
-    <div className="title-hero anime-placeholder" aria-hidden="true">
-      <div className="skeleton title-hero__poster" />
-      <div className="anime-placeholder__bars">
-        <div className="skeleton" style={{ height: 32, width: '66%' }} />
-        <div className="skeleton" style={{ height: 16, width: '33%' }} />
-        <div className="skeleton" style={{ height: 16, width: '50%' }} />
-        <div className="anime-placeholder__buttons">
-          <div className="skeleton" style={{ height: 40, width: 160 }} />
-          <div className="skeleton" style={{ height: 40, width: 144 }} />
-        </div>
-      </div>
-    </div>
   );
 }
 
@@ -81,7 +64,7 @@ function AnimeDetailView({ detail }: { detail: AnimeDetail }) {
           </div>
           {byline ? <p className="anime-hero__byline">{byline}</p> : null}
           {detail.genres.length > 0 ? <GenreChips genres={detail.genres} className="genre-chips mt-16" /> : null}
-          <div className="anime-hero__actions">
+          <div className="title-hero__actions">
             {action ? (
               <Link to={watchPath(action.episodeId)} className="btn btn-primary">
                 <Play size={16} fill="currentColor" aria-hidden="true" /> {action.label}
@@ -100,21 +83,12 @@ function AnimeDetailView({ detail }: { detail: AnimeDetail }) {
         </TitleHero>
       </HeroBackdrop>
 
-      <div className={`anime-body${detail.synopsis.length > 0 ? '' : ' anime-body--single'}`}>
-        {detail.synopsis.length > 0 ? (
-          <section>
-            <h2 className="section-title">Sinopsis</h2>
-            <div className="anime-synopsis">
-              {detail.synopsis.map((paragraph, index) => (
-                <p key={index}>{paragraph}</p>
-              ))}
-            </div>
-          </section>
-        ) : null}
+      <div className={`detail-body${detail.synopsis.length > 0 ? '' : ' detail-body--single'}`}>
+        {detail.synopsis.length > 0 ? <Synopsis paragraphs={detail.synopsis} /> : null}
         <section className="anime-episodes">
-          <div className="anime-episodes__head">
+          <div className="detail-list__head">
             <h2 className="section-title">Daftar episode</h2>
-            {total > 0 ? <span className="anime-episodes__count">{`${count} dari ${total} ditonton`}</span> : null}
+            {total > 0 ? <span className="detail-list__count">{`${count} dari ${total} ditonton`}</span> : null}
           </div>
           {total > 0 ? (
             <div
@@ -130,7 +104,7 @@ function AnimeDetailView({ detail }: { detail: AnimeDetail }) {
           ) : null}
           <div className="mt-16">
             {total === 0 ? (
-              <p className="anime-episodes__empty">Belum ada episode.</p>
+              <p className="detail-list__empty">Belum ada episode.</p>
             ) : (
               <EpisodeGrid episodes={detail.episodes} watched={watched} currentId={current} />
             )}

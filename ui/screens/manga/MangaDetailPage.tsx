@@ -1,13 +1,14 @@
 import { useQuery } from '@tanstack/react-query';
-import { BookOpen, Heart } from 'lucide-react';
+import { BookOpen } from 'lucide-react';
 import { useEffect } from 'react';
 import { Link, useParams } from 'react-router-dom';
 import { mangaDetailQuery, type MangaDetail } from '../../adapters/catalogue';
 import { setSeenChapterCount, toggleMangaFavorite, useLibrary } from '../../library';
 import { EpisodeGrid } from '../../components/EpisodeGrid';
 import { HeroBackdrop } from '../../components/HeroBackdrop';
-import { PosterImage } from '../../components/PosterImage';
+import { FavoriteButton } from '../../components/FavoriteButton';
 import { QueryView } from '../../components/QueryView';
+import { Synopsis, TitleHero, TitleHeroPlaceholder } from '../../components/TitleHero';
 import { readPath } from '../../adapters/common';
 import { mangaActions, readCount } from './mangaActions';
 import './manga.css';
@@ -24,25 +25,9 @@ export function MangaDetailPage() {
   }, [detailId, chapterCount, detail.dataUpdatedAt]);
 
   return (
-    <QueryView query={detail} placeholder={<DetailPlaceholder />}>
+    <QueryView query={detail} placeholder={<TitleHeroPlaceholder />}>
       {(data) => <MangaDetailView detail={data} />}
     </QueryView>
-  );
-}
-
-function DetailPlaceholder() {
-  return (
-    <div className="manga-hero" aria-hidden="true">
-      <div className="skeleton manga-hero__cover" />
-      <div className="manga-placeholder">
-        <div className="skeleton" style={{ height: 32, width: '66%' }} />
-        <div className="skeleton" style={{ height: 16, width: '33%' }} />
-        <div className="manga-placeholder__buttons">
-          <div className="skeleton" style={{ height: 40, width: 144 }} />
-          <div className="skeleton" style={{ height: 40, width: 160 }} />
-        </div>
-      </div>
-    </div>
   );
 }
 
@@ -58,70 +43,56 @@ function MangaDetailView({ detail }: { detail: MangaDetail }) {
   return (
     <div className="manga-detail">
       <HeroBackdrop src={detail.posterUrl}>
-        <div className="manga-hero">
-          <PosterImage src={detail.posterUrl} title={detail.title} className="manga-hero__cover" />
-          <div className="manga-hero__text">
-            <h1 className="manga-hero__title">{detail.title}</h1>
-            {detail.altTitle ? <p className="manga-hero__alt">{detail.altTitle}</p> : null}
-            {facts.length > 0 ? (
-              <p className="manga-hero__facts">
-                {facts.map((fact) => (
-                  <span key={fact}>{fact}</span>
-                ))}
-              </p>
+        <TitleHero title={detail.title} posterUrl={detail.posterUrl}>
+          {detail.altTitle ? <p className="manga-hero__alt">{detail.altTitle}</p> : null}
+          {facts.length > 0 ? (
+            <p className="manga-hero__facts">
+              {facts.map((fact) => (
+                <span key={fact}>{fact}</span>
+              ))}
+            </p>
+          ) : null}
+          {detail.readingDirection ? (
+            <p className="manga-hero__direction">Arah baca: {detail.readingDirection}</p>
+          ) : null}
+          {detail.genres.length > 0 ? (
+            <ul aria-label="Genre" className="manga-hero__genres">
+              {detail.genres.map((genre) => (
+                <li key={genre}>{genre}</li>
+              ))}
+            </ul>
+          ) : null}
+          <div className="title-hero__actions">
+            {continueWith ? (
+              <Link to={readPath(continueWith.chapterId)} className="btn btn-primary">
+                <BookOpen size={16} aria-hidden="true" /> {continueWith.label}
+              </Link>
             ) : null}
-            {detail.readingDirection ? (
-              <p className="manga-hero__direction">Arah baca: {detail.readingDirection}</p>
+            {newest ? (
+              <Link to={readPath(newest.chapterId)} className="btn btn-secondary">
+                {newest.label}
+              </Link>
             ) : null}
-            {detail.genres.length > 0 ? (
-              <ul aria-label="Genre" className="manga-hero__genres">
-                {detail.genres.map((genre) => (
-                  <li key={genre}>{genre}</li>
-                ))}
-              </ul>
-            ) : null}
-            <div className="manga-hero__actions">
-              {continueWith ? (
-                <Link to={readPath(continueWith.chapterId)} className="btn btn-primary">
-                  <BookOpen size={16} aria-hidden="true" /> {continueWith.label}
-                </Link>
-              ) : null}
-              {newest ? (
-                <Link to={readPath(newest.chapterId)} className="btn btn-secondary">
-                  {newest.label}
-                </Link>
-              ) : null}
-              <button
-                type="button"
-                className={`btn btn-secondary${isFavorite ? ' is-favorite' : ''}`}
-                aria-pressed={isFavorite}
-                onClick={() => toggleMangaFavorite(detail.id, detail.title, detail.posterUrl, total, null)}
-              >
-                <Heart size={16} fill={isFavorite ? 'currentColor' : 'none'} aria-hidden="true" />
-                {isFavorite ? 'Favorit' : 'Tambah ke Favorit'}
-              </button>
-            </div>
+            <FavoriteButton
+              isFavorite={isFavorite}
+              onToggle={() => toggleMangaFavorite(detail.id, detail.title, detail.posterUrl, total, null)}
+            />
           </div>
-        </div>
+        </TitleHero>
       </HeroBackdrop>
 
-      <div className={`manga-body${detail.synopsis ? '' : ' manga-body--single'}`}>
-        {detail.synopsis ? (
-          <section>
-            <h2 className="section-title">Sinopsis</h2>
-            <p className="manga-synopsis">{detail.synopsis}</p>
-          </section>
-        ) : null}
+      <div className={`detail-body${detail.synopsis ? '' : ' detail-body--single'}`}>
+        {detail.synopsis ? <Synopsis paragraphs={[detail.synopsis]} /> : null}
         <section>
-          <div className="manga-chapters__head">
+          <div className="detail-list__head">
             <h2 className="section-title">Daftar chapter</h2>
             {total > 0 ? (
-              <span className="manga-chapters__count">{`${readCount(detail.chapters, readIds)} dari ${total} dibaca`}</span>
+              <span className="detail-list__count">{`${readCount(detail.chapters, readIds)} dari ${total} dibaca`}</span>
             ) : null}
           </div>
           <div className="mt-16">
             {total === 0 ? (
-              <p className="manga-chapters__empty">Belum ada chapter.</p>
+              <p className="detail-list__empty">Belum ada chapter.</p>
             ) : (
               <EpisodeGrid episodes={detail.chapters} watched={readIds} currentId={current} type="chapter" />
             )}

@@ -9,7 +9,7 @@ import { HostChips } from '../../components/player/HostChips';
 import { PlayerBox, PlayerMessage } from '../../components/player/PlayerBox';
 import { usePlaybackFailure } from '../../components/player/usePlaybackFailure';
 import { VideoPlayer } from '../../components/player/VideoPlayer';
-import { TitleHero } from '../../components/TitleHero';
+import { Synopsis, TitleHero } from '../../components/TitleHero';
 import { recordEpisodeWatched, toggleFavorite, useLibrary } from '../../library';
 import { ErrorBox } from '../../components/ErrorBox';
 import { GenreChips } from '../../components/GenreChips';
@@ -106,7 +106,7 @@ function MovieView({ slug, movie }: { slug: string; movie: MovieDetail }) {
           {facts ? <p className="movie-facts">{facts}</p> : null}
           {studio ? <p className="movie-studio">{studio}</p> : null}
           {genresShown.length > 0 ? <GenreChips genres={genresShown} className="genre-chips movie-genres" /> : null}
-          <div className="movie-actions">
+          <div className="title-hero__actions">
             {movie.episodeUrl && !started ? (
               <button type="button" className="btn btn-primary" onClick={start}>
                 <Play size={16} fill="currentColor" aria-hidden="true" /> {seenBefore ? 'Tonton lagi' : 'Tonton movie'}
@@ -120,16 +120,7 @@ function MovieView({ slug, movie }: { slug: string; movie: MovieDetail }) {
           {movie.episodeUrl ? null : <p className="movie-missing">Video movie ini belum tersedia.</p>}
         </TitleHero>
       </HeroBackdrop>
-      {movie.synopsis.length > 0 ? (
-        <section className="movie-synopsis">
-          <h2 className="section-title">Sinopsis</h2>
-          <div className="movie-synopsis__text">
-            {movie.synopsis.map((paragraph, index) => (
-              <p key={index}>{paragraph}</p>
-            ))}
-          </div>
-        </section>
-      ) : null}
+      {movie.synopsis.length > 0 ? <Synopsis paragraphs={movie.synopsis} className="movie-synopsis" /> : null}
     </div>
   );
 }

@@ -115,7 +115,7 @@ describe('host requests to open a path', () => {
     });
     expect(answer).toBe(true);
     // The detail page shows its placeholder while its source cannot answer here.
-    await waitFor(() => expect(document.querySelector('.manga-hero')).not.toBeNull());
+    await waitFor(() => expect(document.querySelector('.title-hero')).not.toBeNull());
     expect(here()).toBe('/manga/one-piece');
   });
 
@@ -147,7 +147,7 @@ describe('page transitions', () => {
     act(() => {
       window.__snlOpenPath?.('/manga/one-piece');
     });
-    await waitFor(() => expect(document.querySelector('.manga-hero')).not.toBeNull());
+    await waitFor(() => expect(document.querySelector('.title-hero')).not.toBeNull());
     expect(container()?.className).toBe('page-container page-from-right');
 
     act(() => window.history.back());
