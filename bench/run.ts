@@ -6,6 +6,7 @@ import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { measureBridge } from './host';
 import { measureAdapterParsing } from './adapters';
+import { measureWatchPlayback } from './watch';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { startStandins } from '../e2e/standins';
@@ -18,6 +19,15 @@ const RUNS = 5;
 
 function row(name: string, value: string): void {
   console.log(`${name.padEnd(44)} ${value}`);
+}
+
+/** A ratio marked plainly when it misses its target. */
+function judged(ratio: number, target: number): string {
+  return `${ratio.toFixed(2)}${ratio > target ? '  ✗ MISSED' : '  ✓'}`;
+}
+
+function ratioRow(name: string, ratio: number, target: number): void {
+  row(`${name} (target ≤ ${target})`, judged(ratio, target));
 }
 
 async function sampleStartup(
@@ -61,7 +71,7 @@ async function main(): Promise<void> {
   const minimal = await sampleStartup(join(root, 'build', 'minimal_window'));
   row('app: start to ready', `${app.readyMs.toFixed(0)} ms`);
   row('minimal window: start to ready', `${minimal.readyMs.toFixed(0)} ms`);
-  row('ratio (target ≤ 1.3)', (app.readyMs / minimal.readyMs).toFixed(2));
+  ratioRow('ratio', app.readyMs / minimal.readyMs, 1.3);
   row('app: PSS of the process tree at ready', `${app.pssMiB.toFixed(0)} MiB`);
   row('minimal window: PSS of the process tree', `${minimal.pssMiB.toFixed(0)} MiB`);
   row('ratio', (app.pssMiB / minimal.pssMiB).toFixed(2));
@@ -89,6 +99,15 @@ async function main(): Promise<void> {
     await standins.close();
   }
 
+  console.log(`\nWatch page playing the stand-in's direct video (median of ${RUNS} runs after a warm-up)`);
+  const playback = await measureWatchPlayback(join(root, 'build', 'minimal_window'), RUNS);
+  row('app: opening the page to the first frame', `${playback.app.firstFrameMs.toFixed(0)} ms`);
+  row('minimal window: bare <video> to the first frame', `${playback.bare.firstFrameMs.toFixed(0)} ms`);
+  ratioRow('ratio', playback.app.firstFrameMs / playback.bare.firstFrameMs, 1.2);
+  row('app: CPU of the process tree over 10 s playing', `${playback.app.cpuSeconds.toFixed(2)} s`);
+  row('minimal window: the same for the bare <video>', `${playback.bare.cpuSeconds.toFixed(2)} s`);
+  ratioRow('ratio', playback.app.cpuSeconds / playback.bare.cpuSeconds, 1.1);
+
   console.log('\nSize');
   const sizes = compressedInterface();
   row('executable build/sinelaya', `${(statSync(join(root, 'build', 'sinelaya')).size / 1024).toFixed(0)} KiB`);
@@ -100,11 +119,11 @@ async function main(): Promise<void> {
   row('round trip, per call (50 batches of 20)', `${bridge.roundTripMs.toFixed(3)} ms`);
   row('5 MB fetch through the bridge', `${bridge.fetchMs.toFixed(0)} ms`);
   row('5 MB fetch by curl', `${bridge.curlMs.toFixed(0)} ms`);
-  row('ratio (target ≤ 1.5)', (bridge.fetchMs / bridge.curlMs).toFixed(2));
+  ratioRow('ratio', bridge.fetchMs / bridge.curlMs, 1.5);
 
   console.log('\nAdapter parsing in Chromium (median of 200; bare parse | parse + reading | ratio, target ≤ 1.5)');
   for (const timing of await measureAdapterParsing(200)) {
-    const ratio = (timing.adapterMs / timing.bareMs).toFixed(2);
+    const ratio = judged(timing.adapterMs / timing.bareMs, 1.5);
     row(timing.name, `${timing.bareMs.toFixed(3)} ms | ${timing.adapterMs.toFixed(3)} ms | ${ratio}`);
   }
 }

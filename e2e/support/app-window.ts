@@ -111,6 +111,11 @@ export class AppWindow {
     }
   }
 
+  /** The WebKitWebDriver process; the app and its web and network processes run below it. */
+  get driverProcessId(): number | undefined {
+    return this.driver.pid;
+  }
+
   private async command(method: 'GET' | 'POST' | 'DELETE', path: string, body?: unknown): Promise<unknown> {
     const reply = await fetch(`${this.base}/session/${this.session}${path}`, {
       method,
