@@ -42,6 +42,18 @@ const OPEN_AND_WAIT = `
   if (!window.__snlOpenPath(path)) done(null);
 `;
 
+/** Waits for the app's page to take paths; a load the driver reported early may still replace the document once. */
+async function untilSettled(app: AppWindow): Promise<void> {
+  for (let attempt = 1; ; attempt += 1) {
+    try {
+      await app.waitFor('window.__snlOpenPath');
+      return;
+    } catch (error) {
+      if (attempt === 3 || !String(error).includes('unload')) throw error;
+    }
+  }
+}
+
 function cpuOver(seconds: number, measure: () => number): Promise<number> {
   const before = measure();
   return new Promise((done) => setTimeout(() => done(measure() - before), seconds * 1000));
@@ -97,7 +109,14 @@ export async function measureWatchPlayback(
     for (let run = 0; run <= runs; run += 1) {
       // A fresh document (so nothing is cached in the page) and no saved position to resume from.
       await app.navigate('app://localhost/history');
-      await page.prepare(standins, { version: 1, preferredQuality: 480 });
+      await app.execute(
+        `for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value);
+         localStorage.setItem('nontaru:library', arguments[1]);`,
+        standins.sourceOverrides,
+        JSON.stringify({ version: 1, preferredQuality: 480 }),
+      );
+      await app.navigate('app://localhost/history');
+      await untilSettled(app);
       const opened = await app.executeAsync<{ ms: number; width: number } | null>(OPEN_AND_WAIT, `/watch/${EPISODE}`);
       if (opened === null) throw new Error('the app refused the watch path');
       if (run > 0) appTimes.push(opened.ms);
