@@ -6,7 +6,7 @@ import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { measureBridge } from './host';
 import { measureAdapterParsing } from './adapters';
-import { mkdtempSync } from 'node:fs';
+import { cpSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { startStandins } from '../e2e/standins';
 import { AppWindow } from '../e2e/support/app-window';
@@ -20,13 +20,15 @@ function row(name: string, value: string): void {
   console.log(`${name.padEnd(44)} ${value}`);
 }
 
+/** `home` gives the data directory of each run (a fresh one when absent). */
 async function sampleStartup(
   binary: string,
-  options: StartupOptions = {},
+  { env, home }: { env?: StartupOptions['env']; home?: () => string } = {},
 ): Promise<{ readyMs: number; pssMiB: number }> {
-  await measureStartup(binary, options); // warm the file cache
+  const run = () => measureStartup(binary, { ...(env ? { env } : {}), ...(home ? { home: home() } : {}) });
+  await run(); // warm the file cache
   const samples: StartupSample[] = [];
-  for (let run = 0; run < RUNS; run += 1) samples.push(await measureStartup(binary, options));
+  for (let index = 0; index < RUNS; index += 1) samples.push(await run());
   return {
     readyMs: median(samples.map((sample) => sample.readyMs)),
     pssMiB: median(samples.map((sample) => sample.pssKiB)) / 1024,
@@ -69,22 +71,36 @@ async function main(): Promise<void> {
   console.log('\nHome page with its first cards from the stand-in sites (same yardstick)');
   const standins = await startStandins();
   try {
-    // A data directory whose stored source addresses point at the stand-ins.
-    const home = mkdtempSync(join(tmpdir(), 'snl-bench-home-'));
     const env = { SNL_TEST_CA_FILE: testTls().caFile };
-    const seeding = await AppWindow.launch({ home, env });
+    const cardsEnv = { ...env, SNL_READY_PROBE: '.paged-grid .anime-card' };
+    // A data directory whose stored source addresses point at the stand-ins, and nothing else.
+    const seeded = mkdtempSync(join(tmpdir(), 'snl-bench-home-'));
+    const seeding = await AppWindow.launch({ home: seeded, env });
     await seeding.execute(
       'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
       standins.sourceOverrides,
     );
     await seeding.close();
-    const cards = await sampleStartup(join(root, 'build', 'sinelaya-test'), {
-      home,
-      env: { ...env, SNL_READY_PROBE: '.paged-grid .anime-card' },
-    });
-    row('app: start to first cards on the home page', `${cards.readyMs.toFixed(0)} ms`);
-    row('ratio to the minimal window', (cards.readyMs / minimal.readyMs).toFixed(2));
-    row('app: PSS of the process tree with cards shown', `${cards.pssMiB.toFixed(0)} MiB`);
+    const fresh = (): string => {
+      const home = mkdtempSync(join(tmpdir(), 'snl-bench-home-'));
+      cpSync(seeded, home, { recursive: true });
+      return home;
+    };
+
+    const first = await sampleStartup(join(root, 'build', 'sinelaya-test'), { home: fresh, env: cardsEnv });
+    row('first start (nothing kept): start to first cards', `${first.readyMs.toFixed(0)} ms`);
+    row('ratio to the minimal window', (first.readyMs / minimal.readyMs).toFixed(2));
+    row('app: PSS of the process tree with cards shown', `${first.pssMiB.toFixed(0)} MiB`);
+
+    // One session that ends with the catalogue kept, as a user's last one would.
+    const kept = fresh();
+    const session = await AppWindow.launch({ home: kept, env });
+    await session.waitFor(`(localStorage.getItem("nontaru:catalogue") ?? "").includes('"list","ongoing"')`);
+    await session.close();
+    const second = await sampleStartup(join(root, 'build', 'sinelaya-test'), { home: () => kept, env: cardsEnv });
+    const ratio = second.readyMs / minimal.readyMs;
+    row('second start (catalogue kept): start to first cards', `${second.readyMs.toFixed(0)} ms`);
+    row('ratio to the minimal window (target ≤ 1.1)', `${ratio.toFixed(2)}${ratio > 1.1 ? '  ✗ MISSED' : ''}`);
   } finally {
     await standins.close();
   }
@@ -93,7 +109,11 @@ async function main(): Promise<void> {
   const sizes = compressedInterface();
   row('executable build/sinelaya', `${(statSync(join(root, 'build', 'sinelaya')).size / 1024).toFixed(0)} KiB`);
   row('compressed asset table', `${(sizes.total / 1024).toFixed(1)} KiB`);
-  row('compressed script, stylesheet, fonts (< 200 KB)', `${(sizes.shipped / 1000).toFixed(1)} KB`);
+  const shippedKB = sizes.shipped / 1000;
+  row(
+    'compressed script, stylesheet, fonts (target ≤ 200 KB)',
+    `${shippedKB.toFixed(1)} KB${shippedKB > 200 ? '  ✗ MISSED' : ''}`,
+  );
 
   console.log('\nBridge (median over runs; loopback HTTPS)');
   const bridge = await measureBridge();
