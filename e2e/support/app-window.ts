@@ -81,7 +81,6 @@ export class AppWindow {
         ...homeEnvironment(home),
         // The test CA also keeps every connection of the app on loopback: no test reaches a real site.
         SNL_TEST_CA_FILE: testTls().caFile,
-        SNL_TEST_SERVER_CERT: testTls().certFile,
         ...options.env,
       },
       stdio: 'ignore',
