@@ -6,6 +6,7 @@ import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { measureBridge } from './host';
 import { measureAdapterParsing } from './adapters';
+import { measureReader } from './reader';
 import { cpSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { startStandins } from '../e2e/standins';
@@ -101,6 +102,13 @@ async function main(): Promise<void> {
     const ratio = second.readyMs / minimal.readyMs;
     row('second start (catalogue kept): start to first cards', `${second.readyMs.toFixed(0)} ms`);
     row('ratio to the minimal window (target ≤ 1.1)', `${ratio.toFixed(2)}${ratio > 1.1 ? '  ✗ MISSED' : ''}`);
+
+    console.log(`\nReader: scripted scroll through a chapter of 60 pictures (JPEG, PNG, WebP)`);
+    const reader = await measureReader(root, standins);
+    row('app: 95th percentile frame interval (≤ 20 ms)', `${reader.appP95Ms.toFixed(1)} ms`);
+    row('bare page in the minimal window', `${reader.bareP95Ms.toFixed(1)} ms`);
+    row('app: PSS after the first chapter', `${reader.pssAfterFirstMiB.toFixed(0)} MiB`);
+    row('app: PSS after three chapters in a row', `${reader.pssAfterThirdMiB.toFixed(0)} MiB`);
   } finally {
     await standins.close();
   }

@@ -10,7 +10,7 @@ export interface StartupSample {
   pssKiB: number;
 }
 
-function childrenOf(pid: number): number[] {
+export function childrenOf(pid: number): number[] {
   const kids: number[] = [];
   for (const entry of readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
@@ -25,7 +25,8 @@ function childrenOf(pid: number): number[] {
   return kids;
 }
 
-function treePss(pid: number): number {
+/** PSS of a process and all its descendants, in KiB. */
+export function treePss(pid: number): number {
   let total = 0;
   try {
     const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
