@@ -58,6 +58,9 @@ async function waitForDriver(base: string, driver: ChildProcess): Promise<void> 
   throw new Error('WebKitWebDriver did not start');
 }
 
+/** Longest a script run in the page may take. */
+const SCRIPT_TIMEOUT_MS = 300_000;
+
 interface WireReply {
   value: unknown;
 }
@@ -187,17 +190,14 @@ export class AppWindow {
       const body = (await reply.json()) as { value: { sessionId?: string; message?: string } };
       if (!reply.ok || !body.value.sessionId) throw new Error(`no session: ${body.value.message ?? reply.status}`);
       const window = new AppWindow(home, driver, base, body.value.sessionId, options, attached);
+      // Waits carry their own deadlines; the driver's 30 s default would cut the longer ones short.
+      await window.command('POST', '/timeouts', { script: SCRIPT_TIMEOUT_MS });
       await window.waitForLoad();
       return window;
     } catch (error) {
       driver.kill();
       throw error;
     }
-  }
-
-  /** The WebKitWebDriver process; the app and its web and network processes run below it. */
-  get driverProcessId(): number | undefined {
-    return this.driver.pid;
   }
 
   private async command(method: 'GET' | 'POST' | 'DELETE', path: string, body?: unknown): Promise<unknown> {
@@ -211,6 +211,11 @@ export class AppWindow {
       throw new Error(`${path}: ${value.error ?? reply.status} ${value.message ?? ''}`);
     }
     return parsed.value;
+  }
+
+  /** The WebKitWebDriver process; a window from `launch` runs the app as its child. */
+  get driverPid(): number {
+    return this.driver.pid ?? 0;
   }
 
   /** Runs a function body in the page; `arguments` holds the args. */
@@ -250,6 +255,25 @@ export class AppWindow {
       timeoutMs,
     );
     if (!ok) throw new Error(`timed out waiting for ${expression}`);
+  }
+
+  /**
+   * Waits until the pictures in view have come in and the ones that loaded are decoded and painted:
+   * `complete` alone comes before an async decode reaches the screen. Lazy pictures out of view may
+   * never start, so they are not waited for.
+   */
+  async waitForPictures(timeoutMs = 15_000): Promise<void> {
+    const shown = `[...document.images].filter((image) => {
+      const box = image.getBoundingClientRect();
+      return box.bottom > 0 && box.top < innerHeight && box.right > 0 && box.left < innerWidth;
+    })`;
+    await this.waitFor(`${shown}.every((image) => image.complete)`, timeoutMs);
+    await this.executeAsync<null>(`
+      const done = arguments[arguments.length - 1];
+      const loaded = ${shown}.filter((image) => image.naturalWidth > 0);
+      Promise.all(loaded.map((image) => image.decode().catch(() => null)))
+        .then(() => requestAnimationFrame(() => requestAnimationFrame(() => done(null))));
+    `);
   }
 
   /** A real pointer click on the first element found by a CSS selector or an XPath. */
