@@ -34,7 +34,10 @@ void trust_certificate(WebKitWebContext* context, const char* file) {
   GError* raw = nullptr;
   auto certificate = snl::glib::adopt(g_tls_certificate_new_from_file(file, &raw));
   const snl::glib::GErrorPtr error(raw);
-  if (certificate) webkit_web_context_allow_tls_certificate_for_host(context, certificate.get(), "127.0.0.1");
+  if (!certificate) return;
+  // The stand-ins answer on 127.0.0.1, and Filedon's under the loopback name.
+  for (const char* host : {"127.0.0.1", "localhost"})
+    webkit_web_context_allow_tls_certificate_for_host(context, certificate.get(), host);
 }
 
 }  // namespace
@@ -53,8 +56,12 @@ int main(int argc, char** argv) {
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(window), 1100, 700);
-  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(),
-                                            "user-content-manager", content.get(), nullptr));
+  // As in the app's own view, a video may start with its sound without a click first.
+  auto policies =
+      snl::glib::adopt(webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
+  GtkWidget* view =
+      GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "user-content-manager",
+                              content.get(), "website-policies", policies.get(), nullptr));
   gtk_container_add(GTK_CONTAINER(window), view);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url != nullptr ? url : "app://localhost/index.html");

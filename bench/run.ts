@@ -7,7 +7,8 @@ import { brotliCompressSync, constants } from 'node:zlib';
 import { measureBridge } from './host';
 import { measureAdapterParsing } from './adapters';
 import { measureReader } from './reader';
-import { mkdtempSync } from 'node:fs';
+import { measureWatchPlayback } from './watch';
+import { cpSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { startStandins } from '../e2e/standins';
 import { AppWindow } from '../e2e/support/app-window';
@@ -21,13 +22,24 @@ function row(name: string, value: string): void {
   console.log(`${name.padEnd(44)} ${value}`);
 }
 
+/** What follows a figure that is over its target. */
+function missed(value: number, target: number): string {
+  return value > target ? '  ✗ MISSED' : '';
+}
+
+function ratioRow(name: string, ratio: number, target: number): void {
+  row(`${name} (target ≤ ${target})`, `${ratio.toFixed(2)}${missed(ratio, target)}`);
+}
+
+/** `home` gives the data directory of each run (a fresh one when absent). */
 async function sampleStartup(
   binary: string,
-  options: StartupOptions = {},
+  { env, home }: { env?: StartupOptions['env']; home?: () => string } = {},
 ): Promise<{ readyMs: number; pssMiB: number }> {
-  await measureStartup(binary, options); // warm the file cache
+  const run = () => measureStartup(binary, { ...(env ? { env } : {}), ...(home ? { home: home() } : {}) });
+  await run(); // warm the file cache
   const samples: StartupSample[] = [];
-  for (let run = 0; run < RUNS; run += 1) samples.push(await measureStartup(binary, options));
+  for (let index = 0; index < RUNS; index += 1) samples.push(await run());
   return {
     readyMs: median(samples.map((sample) => sample.readyMs)),
     pssMiB: median(samples.map((sample) => sample.pssKiB)) / 1024,
@@ -62,7 +74,7 @@ async function main(): Promise<void> {
   const minimal = await sampleStartup(join(root, 'build', 'minimal_window'));
   row('app: start to ready', `${app.readyMs.toFixed(0)} ms`);
   row('minimal window: start to ready', `${minimal.readyMs.toFixed(0)} ms`);
-  row('ratio (target ≤ 1.3)', (app.readyMs / minimal.readyMs).toFixed(2));
+  ratioRow('ratio', app.readyMs / minimal.readyMs, 1.3);
   row('app: PSS of the process tree at ready', `${app.pssMiB.toFixed(0)} MiB`);
   row('minimal window: PSS of the process tree', `${minimal.pssMiB.toFixed(0)} MiB`);
   row('ratio', (app.pssMiB / minimal.pssMiB).toFixed(2));
@@ -70,22 +82,35 @@ async function main(): Promise<void> {
   console.log('\nHome page with its first cards from the stand-in sites (same yardstick)');
   const standins = await startStandins();
   try {
-    // A data directory whose stored source addresses point at the stand-ins.
-    const home = mkdtempSync(join(tmpdir(), 'snl-bench-home-'));
     const env = { SNL_TEST_CA_FILE: testTls().caFile };
-    const seeding = await AppWindow.launch({ home, env });
+    const cardsEnv = { ...env, SNL_READY_PROBE: '.paged-grid .anime-card' };
+    // A data directory whose stored source addresses point at the stand-ins, and nothing else.
+    const seeded = mkdtempSync(join(tmpdir(), 'snl-bench-home-'));
+    const seeding = await AppWindow.launch({ home: seeded, env });
     await seeding.execute(
       'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
       standins.sourceOverrides,
     );
     await seeding.close();
-    const cards = await sampleStartup(join(root, 'build', 'sinelaya-test'), {
-      home,
-      env: { ...env, SNL_READY_PROBE: '.paged-grid .anime-card' },
-    });
-    row('app: start to first cards on the home page', `${cards.readyMs.toFixed(0)} ms`);
-    row('ratio to the minimal window', (cards.readyMs / minimal.readyMs).toFixed(2));
-    row('app: PSS of the process tree with cards shown', `${cards.pssMiB.toFixed(0)} MiB`);
+    const fresh = (): string => {
+      const home = mkdtempSync(join(tmpdir(), 'snl-bench-home-'));
+      cpSync(seeded, home, { recursive: true });
+      return home;
+    };
+
+    const first = await sampleStartup(join(root, 'build', 'sinelaya-test'), { home: fresh, env: cardsEnv });
+    row('first start (nothing kept): start to first cards', `${first.readyMs.toFixed(0)} ms`);
+    row('ratio to the minimal window', (first.readyMs / minimal.readyMs).toFixed(2));
+    row('app: PSS of the process tree with cards shown', `${first.pssMiB.toFixed(0)} MiB`);
+
+    // One session that ends with the catalogue kept, as a user's last one would.
+    const kept = fresh();
+    const session = await AppWindow.launch({ home: kept, env });
+    await session.waitFor(`(localStorage.getItem("nontaru:catalogue") ?? "").includes('"list","ongoing"')`);
+    await session.close();
+    const second = await sampleStartup(join(root, 'build', 'sinelaya-test'), { home: () => kept, env: cardsEnv });
+    row('second start (catalogue kept): start to first cards', `${second.readyMs.toFixed(0)} ms`);
+    ratioRow('ratio to the minimal window', second.readyMs / minimal.readyMs, 1.1);
 
     console.log(`\nReader: scripted scroll through a chapter of 60 pictures (JPEG, PNG, WebP)`);
     const reader = await measureReader(root, standins);
@@ -97,23 +122,34 @@ async function main(): Promise<void> {
     await standins.close();
   }
 
+  console.log(`\nWatch page playing the stand-in's direct video (median of ${RUNS} runs after a warm-up)`);
+  const playback = await measureWatchPlayback(join(root, 'build', 'minimal_window'), RUNS);
+  row('app: opening the page to the first frame', `${playback.app.firstFrameMs.toFixed(0)} ms`);
+  row('minimal window: bare <video> to the first frame', `${playback.bare.firstFrameMs.toFixed(0)} ms`);
+  ratioRow('ratio', playback.app.firstFrameMs / playback.bare.firstFrameMs, 1.2);
+  row('app: CPU of the process tree, 10 s playing', `${playback.app.cpuSeconds.toFixed(2)} s`);
+  row('minimal window: the same for the bare <video>', `${playback.bare.cpuSeconds.toFixed(2)} s`);
+  ratioRow('ratio', playback.app.cpuSeconds / playback.bare.cpuSeconds, 1.1);
+
   console.log('\nSize');
   const sizes = compressedInterface();
   row('executable build/sinelaya', `${(statSync(join(root, 'build', 'sinelaya')).size / 1024).toFixed(0)} KiB`);
   row('compressed asset table', `${(sizes.total / 1024).toFixed(1)} KiB`);
-  row('compressed script, stylesheet, fonts (< 200 KB)', `${(sizes.shipped / 1000).toFixed(1)} KB`);
+  const shippedKB = sizes.shipped / 1000;
+  row('compressed script, stylesheet, fonts (target ≤ 200 KB)', `${shippedKB.toFixed(1)} KB${missed(shippedKB, 200)}`);
 
   console.log('\nBridge (median over runs; loopback HTTPS)');
   const bridge = await measureBridge();
   row('round trip, per call (50 batches of 20)', `${bridge.roundTripMs.toFixed(3)} ms`);
   row('5 MB fetch through the bridge', `${bridge.fetchMs.toFixed(0)} ms`);
   row('5 MB fetch by curl', `${bridge.curlMs.toFixed(0)} ms`);
-  row('ratio (target ≤ 1.5)', (bridge.fetchMs / bridge.curlMs).toFixed(2));
+  ratioRow('ratio', bridge.fetchMs / bridge.curlMs, 1.5);
 
   console.log('\nAdapter parsing in Chromium (median of 200; bare parse | parse + reading | ratio, target ≤ 1.5)');
   for (const timing of await measureAdapterParsing(200)) {
-    const ratio = (timing.adapterMs / timing.bareMs).toFixed(2);
-    row(timing.name, `${timing.bareMs.toFixed(3)} ms | ${timing.adapterMs.toFixed(3)} ms | ${ratio}`);
+    const ratio = timing.adapterMs / timing.bareMs;
+    const figures = `${timing.bareMs.toFixed(3)} ms | ${timing.adapterMs.toFixed(3)} ms | ${ratio.toFixed(2)}`;
+    row(timing.name, `${figures}${missed(ratio, 1.5)}`);
   }
 }
 
