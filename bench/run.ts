@@ -114,7 +114,10 @@ async function main(): Promise<void> {
 
     console.log(`\nReader: scripted scroll through a chapter of 60 pictures (JPEG, PNG, WebP)`);
     const reader = await measureReader(root, standins);
-    row('app: 95th percentile frame interval (≤ 20 ms)', `${reader.appP95Ms.toFixed(1)} ms`);
+    row(
+      'app: 95th percentile frame interval (target ≤ 20 ms)',
+      `${reader.appP95Ms.toFixed(1)} ms${missed(reader.appP95Ms, 20)}`,
+    );
     row('bare page in the minimal window', `${reader.bareP95Ms.toFixed(1)} ms`);
     row('app: PSS after the first chapter', `${reader.pssAfterFirstMiB.toFixed(0)} MiB`);
     row('app: PSS after three chapters in a row', `${reader.pssAfterThirdMiB.toFixed(0)} MiB`);
