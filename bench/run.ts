@@ -11,6 +11,7 @@ import { tmpdir } from 'node:os';
 import { startStandins } from '../e2e/standins';
 import { AppWindow } from '../e2e/support/app-window';
 import { testTls } from '../e2e/support/tls';
+import { measureIdle, measureSessionMemory, seededHome } from './session';
 import { measureStartup, median, type StartupOptions, type StartupSample } from './startup';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
@@ -18,6 +19,11 @@ const RUNS = 5;
 
 function row(name: string, value: string): void {
   console.log(`${name.padEnd(44)} ${value}`);
+}
+
+/** A figure next to its target; a missed target is marked where the eye catches it. */
+function judged(name: string, value: string, target: string, met: boolean): void {
+  row(name, `${value.padEnd(12)} target ${target.padEnd(14)} ${met ? 'ok' : '<<< MISSED'}`);
 }
 
 async function sampleStartup(
@@ -95,12 +101,48 @@ async function main(): Promise<void> {
   row('compressed asset table', `${(sizes.total / 1024).toFixed(1)} KiB`);
   row('compressed script, stylesheet, fonts (< 200 KB)', `${(sizes.shipped / 1000).toFixed(1)} KB`);
 
-  console.log('\nBridge (median over runs; loopback HTTPS)');
+  console.log('\nBridge (median over runs; loopback HTTPS; curl as the yardstick in the same run)');
   const bridge = await measureBridge();
   row('round trip, per call (50 batches of 20)', `${bridge.roundTripMs.toFixed(3)} ms`);
-  row('5 MB fetch through the bridge', `${bridge.fetchMs.toFixed(0)} ms`);
-  row('5 MB fetch by curl', `${bridge.curlMs.toFixed(0)} ms`);
-  row('ratio (target ≤ 1.5)', (bridge.fetchMs / bridge.curlMs).toFixed(2));
+  const { large, page } = bridge;
+  row('5 MB fetch by curl', `${large.curlMs.toFixed(0)} ms`);
+  row('5 MB fetch through the bridge', `${large.fetchMs.toFixed(0)} ms (head after ${large.headMs.toFixed(0)} ms)`);
+  judged('ratio', (large.fetchMs / large.curlMs).toFixed(2), '≤ 1.5', large.fetchMs <= 1.5 * large.curlMs);
+  row('200 KB page by curl', `${page.curlMs.toFixed(1)} ms`);
+  row('200 KB page through the bridge', `${page.fetchMs.toFixed(1)} ms (head after ${page.headMs.toFixed(1)} ms)`);
+  judged(
+    'bridge minus curl',
+    `${(page.fetchMs - page.curlMs).toFixed(1)} ms`,
+    '≤ 3 ms',
+    page.fetchMs <= page.curlMs + 3,
+  );
+
+  console.log('\nOver a session (home page shown, release watcher armed)');
+  const sessionSites = await startStandins();
+  try {
+    const home = await seededHome(sessionSites);
+    const idle = await measureIdle(home);
+    judged(
+      `CPU of the process tree over ${idle.seconds} s idle`,
+      `${idle.cpuSeconds.toFixed(2)} s`,
+      '≤ 0.5 s',
+      idle.cpuSeconds <= 0.5,
+    );
+    row('wake-ups of the process tree', `${idle.wakeupsPerSecond.toFixed(1)} per second`);
+    for (const thread of idle.busiest)
+      row(`  ${thread.key}`, `${thread.wakeups} wake-ups, ${thread.cpuSeconds.toFixed(2)} s`);
+    const memory = await measureSessionMemory(home);
+    row('PSS of the process tree at the first home page', `${memory.firstHomeMiB.toFixed(0)} MiB`);
+    row(`PSS back home after ${memory.pages} pages`, `${memory.afterWalkMiB.toFixed(0)} MiB`);
+    judged(
+      'ratio',
+      (memory.afterWalkMiB / memory.firstHomeMiB).toFixed(2),
+      '≤ 1.15',
+      memory.afterWalkMiB <= 1.15 * memory.firstHomeMiB,
+    );
+  } finally {
+    await sessionSites.close();
+  }
 
   console.log('\nAdapter parsing in Chromium (median of 200; bare parse | parse + reading | ratio, target ≤ 1.5)');
   for (const timing of await measureAdapterParsing(200)) {

@@ -124,6 +124,11 @@ export class AppWindow {
     return parsed.value;
   }
 
+  /** The driver's process; the app runs as its child. */
+  get driverPid(): number {
+    return this.driver.pid ?? 0;
+  }
+
   /** Runs a function body in the page; `arguments` holds the args. */
   execute<T>(script: string, ...args: unknown[]): Promise<T> {
     return this.command('POST', '/execute/sync', { script, args }) as Promise<T>;
