@@ -1,5 +1,8 @@
-// Readings of a program's whole process tree (the app, its web and network processes) from /proc.
+// Per-thread readings of a program's whole process tree (the app, its web and network processes)
+// from /proc, to tell what wakes it.
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
+import { childrenOf } from './startup';
 
 function statFields(path: string): string[] | null {
   try {
@@ -14,32 +17,9 @@ function statFields(path: string): string[] | null {
   }
 }
 
-function childrenOf(pid: number): number[] {
-  const kids: number[] = [];
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    if (Number(statFields(`/proc/${entry}/stat`)?.[2]) === pid) kids.push(Number(entry));
-  }
-  return kids;
-}
-
 /** The process and all its descendants. */
 export function processTree(pid: number): number[] {
   return [pid, ...childrenOf(pid).flatMap(processTree)];
-}
-
-/** PSS of the process and all its descendants, in KiB. */
-export function treePss(pid: number): number {
-  let total = 0;
-  for (const member of processTree(pid)) {
-    try {
-      const rollup = readFileSync(`/proc/${member}/smaps_rollup`, 'utf8');
-      total += Number(/^Pss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
-    } catch {
-      // gone meanwhile
-    }
-  }
-  return total;
 }
 
 /** One thread's CPU time so far and how often it has been woken. */
@@ -49,7 +29,7 @@ export interface ThreadReading {
   switches: number;
 }
 
-const TICKS_PER_SECOND = 100;
+const TICKS_PER_SECOND = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
 
 /** Every thread of the tree, keyed by process name, pid, thread name and tid. */
 export function readThreads(pid: number): ThreadReading[] {

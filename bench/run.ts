@@ -6,7 +6,9 @@ import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { measureBridge } from './host';
 import { measureAdapterParsing } from './adapters';
-import { mkdtempSync } from 'node:fs';
+import { measureReader } from './reader';
+import { measureWatchPlayback } from './watch';
+import { cpSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { startStandins } from '../e2e/standins';
 import { AppWindow } from '../e2e/support/app-window';
@@ -21,18 +23,24 @@ function row(name: string, value: string): void {
   console.log(`${name.padEnd(44)} ${value}`);
 }
 
-/** A figure next to its target; a missed target is marked where the eye catches it. */
-function judged(name: string, value: string, target: string, met: boolean): void {
-  row(name, `${value.padEnd(12)} target ${target.padEnd(14)} ${met ? 'ok' : '<<< MISSED'}`);
+/** What follows a figure that is over its target. */
+function missed(value: number, target: number): string {
+  return value > target ? '  ✗ MISSED' : '';
 }
 
+function ratioRow(name: string, ratio: number, target: number): void {
+  row(`${name} (target ≤ ${target})`, `${ratio.toFixed(2)}${missed(ratio, target)}`);
+}
+
+/** `home` gives the data directory of each run (a fresh one when absent). */
 async function sampleStartup(
   binary: string,
-  options: StartupOptions = {},
+  { env, home }: { env?: StartupOptions['env']; home?: () => string } = {},
 ): Promise<{ readyMs: number; pssMiB: number }> {
-  await measureStartup(binary, options); // warm the file cache
+  const run = () => measureStartup(binary, { ...(env ? { env } : {}), ...(home ? { home: home() } : {}) });
+  await run(); // warm the file cache
   const samples: StartupSample[] = [];
-  for (let run = 0; run < RUNS; run += 1) samples.push(await measureStartup(binary, options));
+  for (let index = 0; index < RUNS; index += 1) samples.push(await run());
   return {
     readyMs: median(samples.map((sample) => sample.readyMs)),
     pssMiB: median(samples.map((sample) => sample.pssKiB)) / 1024,
@@ -67,7 +75,7 @@ async function main(): Promise<void> {
   const minimal = await sampleStartup(join(root, 'build', 'minimal_window'));
   row('app: start to ready', `${app.readyMs.toFixed(0)} ms`);
   row('minimal window: start to ready', `${minimal.readyMs.toFixed(0)} ms`);
-  row('ratio (target ≤ 1.3)', (app.readyMs / minimal.readyMs).toFixed(2));
+  ratioRow('ratio', app.readyMs / minimal.readyMs, 1.3);
   row('app: PSS of the process tree at ready', `${app.pssMiB.toFixed(0)} MiB`);
   row('minimal window: PSS of the process tree', `${minimal.pssMiB.toFixed(0)} MiB`);
   row('ratio', (app.pssMiB / minimal.pssMiB).toFixed(2));
@@ -75,79 +83,99 @@ async function main(): Promise<void> {
   console.log('\nHome page with its first cards from the stand-in sites (same yardstick)');
   const standins = await startStandins();
   try {
-    // A data directory whose stored source addresses point at the stand-ins.
-    const home = mkdtempSync(join(tmpdir(), 'snl-bench-home-'));
     const env = { SNL_TEST_CA_FILE: testTls().caFile };
-    const seeding = await AppWindow.launch({ home, env });
+    const cardsEnv = { ...env, SNL_READY_PROBE: '.paged-grid .anime-card' };
+    // A data directory whose stored source addresses point at the stand-ins, and nothing else.
+    const seeded = mkdtempSync(join(tmpdir(), 'snl-bench-home-'));
+    const seeding = await AppWindow.launch({ home: seeded, env });
     await seeding.execute(
       'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
       standins.sourceOverrides,
     );
     await seeding.close();
-    const cards = await sampleStartup(join(root, 'build', 'sinelaya-test'), {
-      home,
-      env: { ...env, SNL_READY_PROBE: '.paged-grid .anime-card' },
-    });
-    row('app: start to first cards on the home page', `${cards.readyMs.toFixed(0)} ms`);
-    row('ratio to the minimal window', (cards.readyMs / minimal.readyMs).toFixed(2));
-    row('app: PSS of the process tree with cards shown', `${cards.pssMiB.toFixed(0)} MiB`);
+    const fresh = (): string => {
+      const home = mkdtempSync(join(tmpdir(), 'snl-bench-home-'));
+      cpSync(seeded, home, { recursive: true });
+      return home;
+    };
+
+    const first = await sampleStartup(join(root, 'build', 'sinelaya-test'), { home: fresh, env: cardsEnv });
+    row('first start (nothing kept): start to first cards', `${first.readyMs.toFixed(0)} ms`);
+    row('ratio to the minimal window', (first.readyMs / minimal.readyMs).toFixed(2));
+    row('app: PSS of the process tree with cards shown', `${first.pssMiB.toFixed(0)} MiB`);
+
+    // One session that ends with the catalogue kept, as a user's last one would.
+    const kept = fresh();
+    const session = await AppWindow.launch({ home: kept, env });
+    await session.waitFor(`(localStorage.getItem("nontaru:catalogue") ?? "").includes('"list","ongoing"')`);
+    await session.close();
+    const second = await sampleStartup(join(root, 'build', 'sinelaya-test'), { home: () => kept, env: cardsEnv });
+    row('second start (catalogue kept): start to first cards', `${second.readyMs.toFixed(0)} ms`);
+    ratioRow('ratio to the minimal window', second.readyMs / minimal.readyMs, 1.1);
+
+    console.log(`\nReader: scripted scroll through a chapter of 60 pictures (JPEG, PNG, WebP)`);
+    const reader = await measureReader(root, standins);
+    row('app: 95th percentile frame interval (≤ 20 ms)', `${reader.appP95Ms.toFixed(1)} ms`);
+    row('bare page in the minimal window', `${reader.bareP95Ms.toFixed(1)} ms`);
+    row('app: PSS after the first chapter', `${reader.pssAfterFirstMiB.toFixed(0)} MiB`);
+    row('app: PSS after three chapters in a row', `${reader.pssAfterThirdMiB.toFixed(0)} MiB`);
   } finally {
     await standins.close();
   }
+
+  console.log(`\nWatch page playing the stand-in's direct video (median of ${RUNS} runs after a warm-up)`);
+  const playback = await measureWatchPlayback(join(root, 'build', 'minimal_window'), RUNS);
+  row('app: opening the page to the first frame', `${playback.app.firstFrameMs.toFixed(0)} ms`);
+  row('minimal window: bare <video> to the first frame', `${playback.bare.firstFrameMs.toFixed(0)} ms`);
+  ratioRow('ratio', playback.app.firstFrameMs / playback.bare.firstFrameMs, 1.2);
+  row('app: CPU of the process tree, 10 s playing', `${playback.app.cpuSeconds.toFixed(2)} s`);
+  row('minimal window: the same for the bare <video>', `${playback.bare.cpuSeconds.toFixed(2)} s`);
+  ratioRow('ratio', playback.app.cpuSeconds / playback.bare.cpuSeconds, 1.1);
 
   console.log('\nSize');
   const sizes = compressedInterface();
   row('executable build/sinelaya', `${(statSync(join(root, 'build', 'sinelaya')).size / 1024).toFixed(0)} KiB`);
   row('compressed asset table', `${(sizes.total / 1024).toFixed(1)} KiB`);
-  row('compressed script, stylesheet, fonts (< 200 KB)', `${(sizes.shipped / 1000).toFixed(1)} KB`);
+  const shippedKB = sizes.shipped / 1000;
+  row('compressed script, stylesheet, fonts (target ≤ 200 KB)', `${shippedKB.toFixed(1)} KB${missed(shippedKB, 200)}`);
 
   console.log('\nBridge (median over runs; loopback HTTPS; curl as the yardstick in the same run)');
   const bridge = await measureBridge();
   row('round trip, per call (50 batches of 20)', `${bridge.roundTripMs.toFixed(3)} ms`);
   const { large, page } = bridge;
-  row('5 MB fetch by curl', `${large.curlMs.toFixed(0)} ms`);
   row('5 MB fetch through the bridge', `${large.fetchMs.toFixed(0)} ms (head after ${large.headMs.toFixed(0)} ms)`);
-  judged('ratio', (large.fetchMs / large.curlMs).toFixed(2), '≤ 1.5', large.fetchMs <= 1.5 * large.curlMs);
-  row('200 KB page by curl', `${page.curlMs.toFixed(1)} ms`);
+  row('5 MB fetch by curl', `${large.curlMs.toFixed(0)} ms`);
+  ratioRow('ratio', large.fetchMs / large.curlMs, 1.5);
   row('200 KB page through the bridge', `${page.fetchMs.toFixed(1)} ms (head after ${page.headMs.toFixed(1)} ms)`);
-  judged(
-    'bridge minus curl',
-    `${(page.fetchMs - page.curlMs).toFixed(1)} ms`,
-    '≤ 3 ms',
-    page.fetchMs <= page.curlMs + 3,
-  );
+  row('200 KB page by curl', `${page.curlMs.toFixed(1)} ms`);
+  const over = page.fetchMs - page.curlMs;
+  row('bridge minus curl (target ≤ 3 ms)', `${over.toFixed(1)} ms${missed(over, 3)}`);
 
   console.log('\nOver a session (home page shown, release watcher armed)');
   const sessionSites = await startStandins();
   try {
     const home = await seededHome(sessionSites);
     const idle = await measureIdle(home);
-    judged(
-      `CPU of the process tree over ${idle.seconds} s idle`,
-      `${idle.cpuSeconds.toFixed(2)} s`,
-      '≤ 0.5 s',
-      idle.cpuSeconds <= 0.5,
+    row(
+      `CPU of the process tree, ${idle.seconds} s idle (target ≤ 0.5 s)`,
+      `${idle.cpuSeconds.toFixed(2)} s${missed(idle.cpuSeconds, 0.5)}`,
     );
-    row('wake-ups of the process tree', `${idle.wakeupsPerSecond.toFixed(1)} per second`);
+    row('wake-ups of the process tree', `${idle.wakeupsPerSecond.toFixed(1)} per second; the most woken:`);
     for (const thread of idle.busiest)
       row(`  ${thread.key}`, `${thread.wakeups} wake-ups, ${thread.cpuSeconds.toFixed(2)} s`);
     const memory = await measureSessionMemory(home);
     row('PSS of the process tree at the first home page', `${memory.firstHomeMiB.toFixed(0)} MiB`);
     row(`PSS back home after ${memory.pages} pages`, `${memory.afterWalkMiB.toFixed(0)} MiB`);
-    judged(
-      'ratio',
-      (memory.afterWalkMiB / memory.firstHomeMiB).toFixed(2),
-      '≤ 1.15',
-      memory.afterWalkMiB <= 1.15 * memory.firstHomeMiB,
-    );
+    ratioRow('ratio', memory.afterWalkMiB / memory.firstHomeMiB, 1.15);
   } finally {
     await sessionSites.close();
   }
 
   console.log('\nAdapter parsing in Chromium (median of 200; bare parse | parse + reading | ratio, target ≤ 1.5)');
   for (const timing of await measureAdapterParsing(200)) {
-    const ratio = (timing.adapterMs / timing.bareMs).toFixed(2);
-    row(timing.name, `${timing.bareMs.toFixed(3)} ms | ${timing.adapterMs.toFixed(3)} ms | ${ratio}`);
+    const ratio = timing.adapterMs / timing.bareMs;
+    const figures = `${timing.bareMs.toFixed(3)} ms | ${timing.adapterMs.toFixed(3)} ms | ${ratio.toFixed(2)}`;
+    row(timing.name, `${figures}${missed(ratio, 1.5)}`);
   }
 }
 

@@ -9,7 +9,8 @@ import type { Standins } from '../e2e/standins';
 import { WEEK } from '../e2e/standins/anime-week';
 import { AppWindow, TEST_BINARY, homeEnvironment } from '../e2e/support/app-window';
 import { testTls } from '../e2e/support/tls';
-import { activityBetween, processTree, readThreads, treePss, type TreeActivity } from './process-tree';
+import { activityBetween, processTree, readThreads, type TreeActivity } from './process-tree';
+import { treePss } from './startup';
 
 const CARDS = '.paged-grid .anime-card';
 const FAVORITE = WEEK.flatMap((day) => day.anime)[0];

@@ -12,7 +12,7 @@ import { App } from './screens/shell/App';
 import type { ShellSlots } from './screens/shell/Shell';
 import { createQueryCache } from './screens/shell/queryCache';
 import { lockBrowserBehaviour } from './screens/shell/startSteps';
-import { refreshSources } from './source';
+import { keepCatalogue, refreshSources } from './source';
 
 // Work that starts with the interface and is never waited for.
 const startupTasks: ((queryClient: QueryClient) => Promise<unknown>)[] = [refreshSources];
@@ -31,6 +31,8 @@ const slots: ShellSlots = {
 loadLibrary();
 lockBrowserBehaviour(window);
 const queryClient = createQueryCache();
+// The last session's catalogue is on the first screen; each result is fetched again as pages use it.
+await keepCatalogue(queryClient);
 for (const task of startupTasks) void task(queryClient);
 
 const root = document.getElementById('root');

@@ -142,6 +142,7 @@ describe('second source as it is served now', () => {
     expect(movie.episodeUrl).toBe(`${standins.origins.oploverz}/movie/kimi-no-na-wa`);
     const streams = await value<{ quality: string; source: { kind: string } }[]>('fetchMovieStreams', movie.episodeUrl);
     expect(streams.map((stream) => [stream.quality, stream.source.kind])).toEqual([
+      ['480p', 'embed'],
       ['720p', 'video'],
       ['1080p', 'embed'],
     ]);

@@ -1,12 +1,16 @@
 import { execFileSync, spawn } from 'node:child_process';
 import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
 import { afterEach, describe, expect, it } from 'vitest';
+import { startStandins, type Standins } from '../standins';
 import { AppWindow, homeEnvironment, TEST_BINARY } from '../support/app-window';
 
 let app: AppWindow | undefined;
+let standins: Standins | undefined;
 afterEach(async () => {
   await app?.close();
   app = undefined;
+  await standins?.close();
+  standins = undefined;
 });
 
 function processes(): { pid: number; parent: number; name: string }[] {
@@ -91,4 +95,51 @@ describe('one instance of the application', () => {
     expect(webProcesses(first)).toEqual([web]);
     expect(visibleWindows('Sinelaya')).toHaveLength(1);
   });
+});
+
+/** Resolves with the app's web process once it is another than `gone` (the host starts a new one to reload). */
+async function nextWebProcess(owner: number, gone: number): Promise<number> {
+  const deadline = Date.now() + 30_000;
+  for (;;) {
+    const found = webProcesses(owner).filter((pid) => pid !== gone);
+    if (found.length === 1 && !webProcesses(owner).includes(gone)) return found[0] ?? 0;
+    if (Date.now() > deadline) throw new Error(`no web process took over from ${gone}`);
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
+describe('a web process that ends unexpectedly', () => {
+  it('comes back on the same page with the library, and without acceleration after a second quick end', async () => {
+    standins = await startStandins();
+    // Started by the test, so a new driver session can reach the same program after its web process ends.
+    app = await AppWindow.launchAttached();
+    await app.execute(
+      'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
+      standins.sourceOverrides,
+    );
+    await app.navigate('app://localhost/anime/ksatria-senja-sub-indo');
+    await app.waitFor('document.querySelector(".title-hero__title")');
+    await app.click('xpath', "//button[normalize-space()='Tambah ke Favorit']");
+    await app.waitFor('JSON.parse(localStorage.getItem("nontaru:library") ?? "{}").favorites?.length === 1');
+    const library = await app.execute<string>('return localStorage.getItem("nontaru:library")');
+    const owner = theOnly(appProcesses(app.home));
+    expect(await app.execute('return window.__snlAcceleration')).toBe('allowed');
+
+    const back = (acceleration: string) => `location.pathname === "/anime/ksatria-senja-sub-indo" &&
+      document.querySelector("button[aria-pressed=true]")?.textContent === "Favorit" &&
+      localStorage.getItem("nontaru:library") === ${JSON.stringify(library)} &&
+      window.__snlAcceleration === "${acceleration}"`;
+    const first = theOnly(webProcesses(owner));
+    process.kill(first, 'SIGKILL');
+    const second = await nextWebProcess(owner, first);
+    app = await app.reattach();
+    await app.waitFor(back('allowed'));
+
+    // Ending again right after the reload looks like a GPU fault: acceleration goes off.
+    process.kill(second, 'SIGKILL');
+    await nextWebProcess(owner, second);
+    app = await app.reattach();
+    await app.waitFor(back('never'));
+    expect(appProcesses(app.home)).toEqual([owner]);
+  }, 120_000);
 });

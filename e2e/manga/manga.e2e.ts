@@ -1,45 +1,17 @@
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { chapterId, chapterPages, mangaAnswers, type MangaScenario, type Standins } from '../standins';
-import { startBrowserHarness, type BrowserHarness } from '../standins/browser-harness';
+import { describe, expect, it } from 'vitest';
+import { chapterId, chapterPages, mangaAnswers, type MangaScenario } from '../standins';
+import { appInBrowser } from '../support/app-in-browser';
 import { libraryWith, storedLibrary } from '../support/library';
-
-const HERE = dirname(fileURLToPath(import.meta.url));
-const PAGES_HARNESS = join(HERE, '../pages/harness');
-const APP_CONFIG = join(HERE, '../../vite.config.ts');
 
 // The stand-ins encode their pictures on first use.
 const PICTURES = { timeout: 20_000 };
 
-let harness: BrowserHarness;
-let standins: Standins;
-let page: Page;
-
-beforeAll(async () => {
-  harness = await startBrowserHarness(PAGES_HARNESS, APP_CONFIG);
-  standins = harness.standins;
-}, 120_000);
-
-afterAll(() => harness?.close());
-
-afterEach(async () => {
-  standins.restore();
-  await page?.close();
-});
-
-async function open(path: string, library?: unknown): Promise<Page> {
-  page = await harness.browser.newPage({ viewport: { width: 1280, height: 900 } });
-  if (library !== undefined) {
-    await page.addInitScript((text) => localStorage.setItem('nontaru:library', text), JSON.stringify(library));
-  }
-  await page.goto(harness.relay.origin + path);
-  return page;
-}
+const app = appInBrowser();
+const open = app.open;
 
 function serveManga(scenario: MangaScenario): void {
-  for (const [path, answer] of mangaAnswers(standins.origins, scenario)) standins.serve('komiku', path, answer);
+  for (const [path, answer] of mangaAnswers(app.standins.origins, scenario)) app.standins.serve('komiku', path, answer);
 }
 
 describe('manga page', () => {
@@ -48,14 +20,14 @@ describe('manga page', () => {
     const field = tab.getByRole('searchbox', { name: 'Cari judul komik' });
     await field.fill('frieren');
     await field.press('Enter');
-    await tab.waitForURL(`${harness.relay.origin}/manga?q=frieren`);
+    await tab.waitForURL(`${app.origin}/manga?q=frieren`);
     await tab.getByRole('heading', { name: 'Hasil untuk "frieren"' }).waitFor();
     await expect.poll(() => tab.getByRole('status').textContent()).toMatch(/^\d+ hasil$/);
     expect(await tab.locator('.poster-grid .manga-card').first().innerText()).toContain('Sousou no Frieren');
-    expect(standins.sites.komikuApi.log).toContain('GET /?s=frieren');
+    expect(app.standins.sites.komikuApi.log).toContain('GET /?s=frieren');
 
     await tab.getByRole('button', { name: 'Tutup' }).click();
-    await tab.waitForURL(`${harness.relay.origin}/manga`);
+    await tab.waitForURL(`${app.origin}/manga`);
     await tab.getByRole('heading', { name: 'Jelajahi' }).waitFor();
   });
 
@@ -68,7 +40,7 @@ describe('manga page', () => {
     expect(await firstTitle()).toBe('Manga 1-1');
     expect(await tab.getByRole('button', { name: /Sebelumnya/ }).isDisabled()).toBe(true);
 
-    standins.slow('komikuApi', '/manga/page/', 1500);
+    app.standins.slow('komikuApi', '/manga/page/', 1500);
     await tab.getByRole('button', { name: /Berikutnya/ }).click();
     await expect.poll(() => grid.getAttribute('aria-busy')).toBe('true');
     expect(await firstTitle()).toBe('Manga 1-1');
@@ -76,14 +48,14 @@ describe('manga page', () => {
     expect(await firstTitle()).toBe('Manga 2-1');
     expect(await tab.getByRole('button', { name: /Sebelumnya/ }).isDisabled()).toBe(false);
 
-    standins.slow('komikuApi', '/manga/', 1500);
+    app.standins.slow('komikuApi', '/manga/', 1500);
     await tab.getByRole('group', { name: 'Daftar komik' }).getByRole('button', { name: 'Manhwa' }).click();
     // Another category shows nothing of the old one while it loads.
     await expect.poll(() => tab.locator('.paged-grid .skeleton').count()).toBeGreaterThan(0);
     expect(await tab.locator('.paged-grid .manga-card').count()).toBe(0);
     await expect.poll(firstTitle, { timeout: 10_000 }).toBe('Manhwa 1-1');
     expect(await browse.innerText()).toContain('Halaman 1');
-    expect(standins.sites.komikuApi.log).toEqual(
+    expect(app.standins.sites.komikuApi.log).toEqual(
       expect.arrayContaining(['GET /manga/', 'GET /manga/page/2/', 'GET /manga/?tipe=manhwa']),
     );
   });
@@ -183,7 +155,7 @@ describe('reader in the browser', () => {
       )
       .toBeGreaterThan(0);
     const next = `GET /${chapterId('kunci', 3)}/`;
-    expect(standins.sites.komiku.log).not.toContain(next);
+    expect(app.standins.sites.komiku.log).not.toContain(next);
 
     const screen = await mainArea(tab).evaluate((area) => area.clientHeight);
     await tab.keyboard.press('PageDown');
@@ -193,14 +165,14 @@ describe('reader in the browser', () => {
 
     await tab.keyboard.press('End');
     await expect.poll(() => pageOffset(tab, 8)).toBe(0);
-    await expect.poll(() => standins.sites.komiku.log).toContain(next);
+    await expect.poll(() => app.standins.sites.komiku.log).toContain(next);
     await tab.keyboard.press('Home');
     await expect.poll(() => pageOffset(tab, 0)).toBe(0);
 
     await tab.keyboard.press(']');
-    await tab.waitForURL(`${harness.relay.origin}/read/${chapterId('kunci', 3)}`);
+    await tab.waitForURL(`${app.origin}/read/${chapterId('kunci', 3)}`);
     await tab.getByText('Ini chapter terbaru.').waitFor();
     await tab.keyboard.press('ArrowLeft');
-    await tab.waitForURL(`${harness.relay.origin}/read/${chapterId('kunci', 2)}`);
+    await tab.waitForURL(`${app.origin}/read/${chapterId('kunci', 2)}`);
   });
 });

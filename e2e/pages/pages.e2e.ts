@@ -1,44 +1,14 @@
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import type { Standins } from '../standins';
-import { startBrowserHarness, type BrowserHarness } from '../standins/browser-harness';
+import { describe, expect, it } from 'vitest';
+import { appInBrowser } from '../support/app-in-browser';
 import { libraryWith, storedLibrary } from '../support/library';
 import { animeDetailAnswer, type DetailScenario } from '../standins/anime-detail';
 import { WEEK } from '../standins/anime-week';
 
-const HERE = dirname(fileURLToPath(import.meta.url));
-const APP_CONFIG = join(HERE, '../../vite.config.ts');
-
-let harness: BrowserHarness;
-let standins: Standins;
-let page: Page;
-
-beforeAll(async () => {
-  harness = await startBrowserHarness(join(HERE, 'harness'), APP_CONFIG);
-  standins = harness.standins;
-}, 120_000);
-
-afterAll(() => harness?.close());
-
-afterEach(async () => {
-  standins.restore();
-  await page?.close();
-});
-
-/** Opens the app on `path` with the given library already stored. */
-async function open(path: string, library?: unknown): Promise<Page> {
-  page = await harness.browser.newPage({ viewport: { width: 1280, height: 900 } });
-  if (library !== undefined) {
-    await page.addInitScript((text) => localStorage.setItem('nontaru:library', text), JSON.stringify(library));
-  }
-  await page.goto(harness.relay.origin + path);
-  return page;
-}
+const app = appInBrowser();
+const open = app.open;
 
 function serveDetail(slug: string, scenario: DetailScenario): void {
-  standins.serve('otakudesu', `/anime/${slug}/`, animeDetailAnswer(standins.origins, slug, scenario));
+  app.standins.serve('otakudesu', `/anime/${slug}/`, animeDetailAnswer(app.standins.origins, slug, scenario));
 }
 
 describe('home page', () => {
@@ -47,7 +17,7 @@ describe('home page', () => {
     const field = tab.getByRole('searchbox', { name: 'Cari judul anime' });
     await field.fill('  naruto  ');
     await field.press('Enter');
-    await tab.waitForURL(`${harness.relay.origin}/?q=naruto`);
+    await tab.waitForURL(`${app.origin}/?q=naruto`);
     await expect
       .poll(() => tab.getByRole('status').textContent())
       .toBe('Tidak ada yang cocok. Coba kata kunci lain atau judul dalam bahasa Jepang.');
@@ -55,10 +25,10 @@ describe('home page', () => {
 
     await field.fill('');
     await tab.getByRole('button', { name: 'Cari' }).click();
-    await tab.waitForURL(`${harness.relay.origin}/`);
+    await tab.waitForURL(`${app.origin}/`);
     await tab.getByRole('heading', { name: 'Hasil untuk "naruto"' }).waitFor({ state: 'detached' });
     await tab.goBack();
-    await tab.waitForURL(`${harness.relay.origin}/?q=naruto`);
+    await tab.waitForURL(`${app.origin}/?q=naruto`);
     // The field follows the address once the page has drawn the restored search.
     await expect.poll(() => field.inputValue()).toBe('naruto');
   });
@@ -117,7 +87,7 @@ describe('home page', () => {
     await browse.waitFor();
     const firstCards = await tab.locator('.paged-grid .anime-card').allInnerTexts();
 
-    standins.slow('otakudesu', '/ongoing-anime/page/', 1500);
+    app.standins.slow('otakudesu', '/ongoing-anime/page/', 1500);
     await tab.getByRole('button', { name: /Berikutnya/ }).click();
     const grid = tab.locator('.paged-grid__items');
     await expect.poll(() => grid.getAttribute('aria-busy')).toBe('true');
@@ -133,11 +103,11 @@ describe('home page', () => {
   });
 
   it('shows the source error after the retries and recovers with "Coba lagi"', async () => {
-    standins.fail('otakudesu', '/', 503);
+    app.standins.fail('otakudesu', '/', 503);
     const tab = await open('/');
     const alert = tab.getByRole('alert').filter({ hasText: 'Sumber anime mengembalikan error (503).' }).first();
     await alert.waitFor({ timeout: 30_000 });
-    standins.restore();
+    app.standins.restore();
     await alert.getByRole('button', { name: 'Coba lagi' }).click();
     await tab.getByRole('region', { name: 'Top 10 anime baru' }).waitFor({ timeout: 15_000 });
   }, 60_000);
@@ -213,7 +183,7 @@ describe('schedule page', () => {
     const [other] = RANDOM?.anime ?? [];
     if (!first || !other) throw new Error('the stand-in week lost its anime');
     // Out today too, but on a line that is not today's.
-    standins.releaseEpisode(other.slug);
+    app.standins.releaseEpisode(other.slug);
     const tab = await open(
       '/schedule',
       libraryWith({
@@ -282,17 +252,17 @@ describe('genre page', () => {
     const firstTitles = await tab.locator('.anime-card__title').allInnerTexts();
 
     await tab.getByRole('button', { name: /Berikutnya/ }).click();
-    await tab.waitForURL(`${harness.relay.origin}/genres/action?page=2`);
+    await tab.waitForURL(`${app.origin}/genres/action?page=2`);
     await expect.poll(() => pages.innerText()).toContain('Halaman 2 dari 3');
     expect(await tab.locator('.anime-card__title').allInnerTexts()).not.toEqual(firstTitles);
     await tab.getByRole('button', { name: /Berikutnya/ }).click();
-    await tab.waitForURL(`${harness.relay.origin}/genres/action?page=3`);
+    await tab.waitForURL(`${app.origin}/genres/action?page=3`);
 
     await tab.goBack();
-    await tab.waitForURL(`${harness.relay.origin}/genres/action?page=2`);
+    await tab.waitForURL(`${app.origin}/genres/action?page=2`);
     await expect.poll(() => pages.innerText()).toContain('Halaman 2 dari 3');
     await tab.getByRole('button', { name: /Sebelumnya/ }).click();
-    await tab.waitForURL(`${harness.relay.origin}/genres/action`);
+    await tab.waitForURL(`${app.origin}/genres/action`);
     await expect.poll(() => tab.locator('.anime-card__title').allInnerTexts()).toEqual(firstTitles);
   });
 });
@@ -323,7 +293,7 @@ describe('history page', () => {
     expect(await tab.getByRole('button', { name: 'Hapus semua' }).count()).toBe(0);
 
     await tab.getByRole('button', { name: 'Anime' }).click();
-    await tab.waitForURL(`${harness.relay.origin}/history`);
+    await tab.waitForURL(`${app.origin}/history`);
     const row = tab.getByRole('listitem', { name: /^Ksatria Senja/ });
     expect(await row.locator('.history-row__clock').innerText()).toBe('1:15 / 1:02:05');
     expect(await row.getByRole('link', { name: 'Lanjut Ksatria Senja Episode 3' }).getAttribute('href')).toBe(
@@ -358,7 +328,7 @@ describe('history page', () => {
     expect((await storedLibrary(tab)).watchedEpisodeIds).toContain('ksatria-senja-sub-indo-episode-3');
 
     await tab.keyboard.press('Enter');
-    await tab.waitForURL(`${harness.relay.origin}/watch/robot-sawah-sub-indo-episode-2`);
+    await tab.waitForURL(`${app.origin}/watch/robot-sawah-sub-indo-episode-2`);
   });
 });
 
@@ -395,6 +365,6 @@ describe('favourites page', () => {
     await tab.getByRole('button', { name: 'Komik' }).focus();
     await tab.keyboard.press('Tab');
     await tab.keyboard.press('Enter');
-    await tab.waitForURL(`${harness.relay.origin}/anime/${five.slug}`);
+    await tab.waitForURL(`${app.origin}/anime/${five.slug}`);
   });
 });

@@ -1,7 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
-import { BRIDGE_BAIT_PATH, HOSTILE_MIRROR, VIDEO_SECONDS, html, startStandins, type Standins } from '../standins';
-import { fixturePage } from '../standins/fixtures';
+import { BRIDGE_BAIT_PATH, HOSTILE_MIRROR, VIDEO_SECONDS, startStandins, type Standins } from '../standins';
 import { ANIME, EPISODE, NEXT_EPISODE, WatchPageModel } from './watch-page';
 
 // Real playback in the real window: WebKitGTK decodes the stand-in's H.264/AAC file through GStreamer.
@@ -35,6 +34,8 @@ describe('the watch page playing a direct video', () => {
     expect(
       await app.execute<string>('return document.querySelector(".server-row button[aria-pressed=true]").textContent'),
     ).toBe('filedon');
+    // Wide enough for the side column.
+    await page.resize(1400, 860);
     await app.screenshot('watch-wide');
     await page.resize(500, 900);
     await app.screenshot('watch-narrow');
@@ -155,14 +156,9 @@ describe('the watch page with framed and failing servers', () => {
 });
 
 describe('the second source', () => {
-  it('plays the episode from oploverz when asked, and says so', async () => {
-    // The saved page's first player lives on a real outside host; here it is the stand-in's own.
-    const episodePath = '/series/re-zero-kara-hajimeru-isekai-seikatsu-season-3/episode/15';
-    const saved = fixturePage('oploverz', 'live/episode-rezero-15.html', standins.origins).replace(
-      'https://www.blogger.com/video.g?token=AD6vRz15-480',
-      `${standins.origins.oploverz}/e/rz15-480`,
-    );
-    for (const path of [episodePath, `${episodePath}/`]) standins.serve('oploverz', path, html(saved));
+  it('plays the episode from oploverz at the preferred quality when asked, and says so', async () => {
+    // The live-shaped site names its players only in its start-up data; its 720p player is the stand-in's own.
+    await page.prepare(standins, { version: 1, preferredQuality: 720 });
     await page.open();
     // The chip comes once the anime's details name the title to look for.
     await app.waitFor('[...document.querySelectorAll(".chip")].some((chip) => chip.textContent === "oploverz")');
@@ -171,30 +167,46 @@ describe('the second source', () => {
     expect(await app.execute<string>('return document.querySelector(".watch-caption").textContent')).toBe(
       'Diputar dari oploverz: Re:Zero kara Hajimeru Isekai Seikatsu Season 3 Episode 15',
     );
+    const chips = await app.execute<{ label: string; pressed: string }[]>(
+      `return [...document.querySelectorAll(".server-row--fallback .chip")]
+         .map((chip) => ({ label: chip.textContent, pressed: chip.getAttribute("aria-pressed") }))`,
+    );
+    expect(chips.map((chip) => chip.label)).toEqual(['blogger.com 480p', '127.0.0.1 720p', 'filedon.co 1080p']);
+    expect(chips.filter((chip) => chip.pressed === 'true').map((chip) => chip.label)).toEqual(['127.0.0.1 720p']);
+    expect(await app.execute<string>('return document.querySelector("iframe.frame-player").src')).toBe(
+      `${standins.origins.oploverz}/e/rz15-720`,
+    );
     await app.insideFrame('iframe.frame-player', () =>
       app.waitFor(
         '(() => { const v = document.querySelector("video"); return v && v.currentTime > 0.5 && v.videoWidth > 0; })()',
         20_000,
       ),
     );
-    const chips = await app.execute<string[]>(
-      'return [...document.querySelectorAll(".server-row--fallback .chip")].map((chip) => chip.textContent)',
-    );
-    expect(chips[0]).toMatch(/^127\.0\.0\.1 480p$/);
-    standins.restore();
   }, 120_000);
 });
 
 describe('the movie page', () => {
   it('starts the movie, records it as "Movie" and offers "Tonton lagi" on the next visit', async () => {
+    await page.prepare(standins, { version: 1, preferredQuality: 720 });
     await app.navigate('app://localhost/movie/kimi-no-na-wa');
     await app.waitFor('document.querySelector(".title-hero__title")');
     await app.screenshot('movie-wide');
-    await app.click('xpath', '//button[normalize-space()="Tonton movie"]');
-    await app.waitFor(
-      'document.querySelector("section[aria-label=Pemutar] iframe, section[aria-label=Pemutar] video")',
-      20_000,
+    // Read from the live-shaped page's "Label: Value" rows.
+    expect(await app.execute<string>('return document.querySelector(".movie-studio").textContent')).toBe(
+      'CoMix Wave Films',
     );
+    await app.click('xpath', '//button[normalize-space()="Tonton movie"]');
+    // The preferred 720p starts: Filedon's page gives the direct file.
+    await page.waitForPlaying();
+    expect(await page.video<string>('v.currentSrc')).toContain('/video/KnNw720.mp4');
+    expect(
+      await app.execute<string>('return document.querySelector(".movie-servers .chip[aria-pressed=true]").textContent'),
+    ).toBe('filedon.co 720p');
+    expect(
+      await app.execute<string[]>(
+        'return [...document.querySelectorAll(".movie-servers .chip")].map((chip) => chip.textContent)',
+      ),
+    ).toEqual(['127.0.0.1 480p', 'filedon.co 720p', 'blogger.com 1080p']);
     const library = await page.library();
     expect(library.history[0]).toMatchObject({
       animeId: 'oploverz:kimi-no-na-wa',
@@ -212,5 +224,48 @@ describe('the movie page', () => {
     await app.waitFor(
       '[...document.querySelectorAll("button")].some((button) => button.textContent.trim() === "Tonton lagi")',
     );
+  }, 120_000);
+});
+
+// Every H.264 decoder GStreamer may have here, ranked out of use so none is picked for playback.
+const H264_DECODERS = [
+  'avdec_h264',
+  'openh264dec',
+  'vah264dec',
+  'vaapih264dec',
+  'v4l2h264dec',
+  'v4l2slh264dec',
+  'nvh264dec',
+  'nvh264sldec',
+  'msdkh264dec',
+  'qsvh264dec',
+];
+
+describe('a system without an H.264 decoder', () => {
+  it('keeps the sentence and adds the line about the missing video component', async () => {
+    const bare = await AppWindow.launch({
+      acceptStandinCertificates: true,
+      env: { GST_PLUGIN_FEATURE_RANK: H264_DECODERS.map((name) => `${name}:NONE`).join(',') },
+    });
+    try {
+      expect(
+        await bare.execute<string>(
+          `return document.createElement("video").canPlayType('video/mp4; codecs="avc1.42E01E"')`,
+        ),
+      ).toBe('');
+      const barePage = new WatchPageModel(bare);
+      await barePage.prepare(standins, { version: 1, preferredQuality: 480 });
+      await barePage.open();
+      await bare.waitFor('document.querySelector(".player-box__hint")', 30_000);
+      expect(
+        await bare.execute<string>('return document.querySelector(".player-box [role=alert]").textContent'),
+      ).toContain('Video tidak bisa diputar. Coba lagi atau pilih server lain.');
+      expect(await bare.execute<string>('return document.querySelector(".player-box__hint").textContent')).toBe(
+        'Sistem ini belum punya komponen pemutar video (GStreamer: gstreamer1.0-libav, plugins-good, plugins-bad).',
+      );
+      await bare.screenshot('watch-missing-decoder');
+    } finally {
+      await bare.close();
+    }
   }, 120_000);
 });

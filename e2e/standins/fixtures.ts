@@ -29,8 +29,8 @@ function hostMap(origins: Origins): [RegExp, string][] {
     [/https:\/\/otakudesu\.blog/g, origins.otakudesu],
     [/https:\/\/anime\.oploverz\.ac/g, origins.oploverz],
     [/https:\/\/oploverz\.am/g, origins.oploverz],
-    // The player host the current site's saved pages name; the second source's stand-in serves its pages.
-    [/https:\/\/play\.oplocdn\.example/g, origins.oploverz],
+    // The player and picture hosts the current site's saved pages name; the second source's stand-in serves both.
+    [/https:\/\/(?:play|cdn)\.oplocdn\.example/g, origins.oploverz],
     [/https:\/\/filedon\.co/g, origins.filedon],
   ];
 }

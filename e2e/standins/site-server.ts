@@ -29,6 +29,11 @@ export interface SiteServer {
   serve(pathWithQuery: string, answer: Answer): void;
   /** Holds every answer under `pathPrefix` back by `ms` until `restore`. */
   slow(pathPrefix: string, ms: number): void;
+  /** Holds every answer back until `release` (or `restore`); requests are still logged as they come. */
+  hold(): void;
+  release(): void;
+  /** Answers sent so far. */
+  readonly answered: number;
   restore(): void;
   /** Requests seen so far, newest last (method and path with query). */
   readonly log: string[];
@@ -65,22 +70,36 @@ export async function startSite(site: Site, host = '127.0.0.1', port = 0): Promi
   const served = new Map<string, Answer>();
   const delays = new Map<string, number>();
   const log: string[] = [];
+  let held: { gate: Promise<void>; open: () => void } | null = null;
+  let answered = 0;
+  const reply = (response: ServerResponse, answer: Answer) => {
+    answered += 1;
+    send(response, answer);
+  };
+  const release = () => {
+    held?.open();
+    held = null;
+  };
   const server: Server = createServer({ key: testTls().key, cert: testTls().cert }, (request, response) => {
     const url = new URL(request.url ?? '/', `https://${request.headers.host ?? host}`);
     log.push(`${request.method ?? 'GET'} ${url.pathname}${url.search}`);
     const failing = [...failures].find(([prefix]) => url.pathname.startsWith(prefix));
     if (failing) {
-      return send(response, { ...html(`<html><body><h1>Error ${failing[1]}</h1></body></html>`), status: failing[1] });
+      return reply(response, { ...html(`<html><body><h1>Error ${failing[1]}</h1></body></html>`), status: failing[1] });
     }
     const delay = [...delays].find(([prefix]) => url.pathname.startsWith(prefix))?.[1] ?? 0;
     const own = served.get(url.pathname + url.search);
     readBody(request)
       .then((body) => own ?? site({ method: request.method ?? 'GET', url, headers: request.headers, body }))
       .then((answer) => new Promise<typeof answer>((done) => setTimeout(() => done(answer), delay)))
+      .then(async (answer) => {
+        await held?.gate;
+        return answer;
+      })
       .then(
         (answer) =>
-          send(response, answer ?? { status: 404, ...html('<html><body><h1>404 Not Found</h1></body></html>') }),
-        (error: unknown) => send(response, { status: 500, body: String(error) }),
+          reply(response, answer ?? { status: 404, ...html('<html><body><h1>404 Not Found</h1></body></html>') }),
+        (error: unknown) => reply(response, { status: 500, body: String(error) }),
       );
   });
   // Loopback only: the name "localhost" is used for the one site whose host name must differ.
@@ -90,10 +109,21 @@ export async function startSite(site: Site, host = '127.0.0.1', port = 0): Promi
     fail: (pathPrefix, status = 503) => failures.set(pathPrefix, status),
     serve: (pathWithQuery, answer) => served.set(pathWithQuery, answer),
     slow: (pathPrefix, ms) => delays.set(pathPrefix, ms),
+    hold: () => {
+      if (held) return;
+      let open: () => void = () => undefined;
+      const gate = new Promise<void>((done) => (open = done));
+      held = { gate, open };
+    },
+    release,
+    get answered() {
+      return answered;
+    },
     restore: () => {
       failures.clear();
       served.clear();
       delays.clear();
+      release();
     },
     log,
     close,

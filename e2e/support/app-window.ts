@@ -1,6 +1,6 @@
 import { spawn, execFileSync, type ChildProcess } from 'node:child_process';
 import { mkdtempSync, mkdirSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { connect, createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -58,8 +58,51 @@ async function waitForDriver(base: string, driver: ChildProcess): Promise<void> 
   throw new Error('WebKitWebDriver did not start');
 }
 
+/** Longest a script run in the page may take. */
+const SCRIPT_TIMEOUT_MS = 300_000;
+
 interface WireReply {
   value: unknown;
+}
+
+/** The program a test started itself, and the address of its inspector. */
+interface Attached {
+  program: ChildProcess;
+  inspector: string;
+}
+
+function prepareHome(home: string | undefined): string {
+  const chosen = home ?? mkdtempSync(join(tmpdir(), 'snl-home-'));
+  for (const sub of ['data', 'cache', 'config']) mkdirSync(join(chosen, sub), { recursive: true });
+  return chosen;
+}
+
+function appEnvironment(home: string, options: LaunchOptions): Record<string, string> {
+  return {
+    ...homeEnvironment(home),
+    // The test CA also keeps every connection of the app on loopback: no test reaches a real site.
+    SNL_TEST_CA_FILE: testTls().caFile,
+    ...options.env,
+  };
+}
+
+/** Resolves once something listens on `address` (host:port); fails if `program` ends first. */
+async function waitForListener(address: string, program: ChildProcess): Promise<void> {
+  const [host = '', port = ''] = address.split(':');
+  const deadline = Date.now() + 20_000;
+  while (Date.now() < deadline) {
+    if (program.exitCode !== null) throw new Error(`the program exited with ${program.exitCode}`);
+    const listening = await new Promise<boolean>((done) => {
+      const socket = connect(Number(port), host, () => {
+        socket.end();
+        done(true);
+      });
+      socket.once('error', () => done(false));
+    });
+    if (listening) return;
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  throw new Error(`nothing listens on ${address}`);
 }
 
 /** The real app window driven through WebKitWebDriver (test builds only accept automation). */
@@ -69,23 +112,67 @@ export class AppWindow {
     private readonly driver: ChildProcess,
     private readonly base: string,
     private readonly session: string,
+    private readonly options: LaunchOptions,
+    private readonly attached?: Attached,
   ) {}
 
   static async launch(options: LaunchOptions = {}): Promise<AppWindow> {
-    const home = options.home ?? mkdtempSync(join(tmpdir(), 'snl-home-'));
-    for (const sub of ['data', 'cache', 'config']) mkdirSync(join(home, sub), { recursive: true });
+    const home = prepareHome(options.home);
     const port = await freePort();
     const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-      env: {
-        ...process.env,
-        ...homeEnvironment(home),
-        // The test CA also keeps every connection of the app on loopback: no test reaches a real site.
-        SNL_TEST_CA_FILE: testTls().caFile,
-        SNL_TEST_SERVER_CERT: testTls().certFile,
-        ...options.env,
-      },
+      env: { ...process.env, ...appEnvironment(home, options) },
       stdio: 'ignore',
     });
+    return AppWindow.open(home, driver, port, options);
+  }
+
+  /**
+   * Starts the program itself with its inspector on a port of ours and drives it from a driver
+   * pointed at that port. The driver's session ends with the web process it drove; `reattach`
+   * then opens a new one on the same running program.
+   */
+  static async launchAttached(options: LaunchOptions = {}): Promise<AppWindow> {
+    const home = prepareHome(options.home);
+    const inspector = `127.0.0.1:${await freePort()}`;
+    const program = spawn(options.binary ?? TEST_BINARY, [], {
+      // WebKitWebDriver announces itself to a program it starts through this same variable.
+      env: { ...process.env, ...appEnvironment(home, options), WEBKIT_INSPECTOR_SERVER: inspector },
+      stdio: 'ignore',
+    });
+    try {
+      await waitForListener(inspector, program);
+      return await AppWindow.attach(home, program, inspector, options);
+    } catch (error) {
+      program.kill('SIGTERM');
+      throw error;
+    }
+  }
+
+  private static async attach(
+    home: string,
+    program: ChildProcess,
+    inspector: string,
+    options: LaunchOptions,
+  ): Promise<AppWindow> {
+    const port = await freePort();
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`, `--target=${inspector}`], { stdio: 'ignore' });
+    return AppWindow.open(home, driver, port, options, { program, inspector });
+  }
+
+  /** A fresh driver and session on the same running program, for after its web process ended. */
+  async reattach(): Promise<AppWindow> {
+    if (!this.attached) throw new Error('only a window started by launchAttached can be attached again');
+    await this.stopDriver();
+    return AppWindow.attach(this.home, this.attached.program, this.attached.inspector, this.options);
+  }
+
+  private static async open(
+    home: string,
+    driver: ChildProcess,
+    port: number,
+    options: LaunchOptions,
+    attached?: Attached,
+  ): Promise<AppWindow> {
     const base = `http://127.0.0.1:${port}`;
     try {
       await waitForDriver(base, driver);
@@ -102,7 +189,9 @@ export class AppWindow {
       });
       const body = (await reply.json()) as { value: { sessionId?: string; message?: string } };
       if (!reply.ok || !body.value.sessionId) throw new Error(`no session: ${body.value.message ?? reply.status}`);
-      const window = new AppWindow(home, driver, base, body.value.sessionId);
+      const window = new AppWindow(home, driver, base, body.value.sessionId, options, attached);
+      // Waits carry their own deadlines; the driver's 30 s default would cut the longer ones short.
+      await window.command('POST', '/timeouts', { script: SCRIPT_TIMEOUT_MS });
       await window.waitForLoad();
       return window;
     } catch (error) {
@@ -124,7 +213,7 @@ export class AppWindow {
     return parsed.value;
   }
 
-  /** The driver's process; the app runs as its child. */
+  /** The WebKitWebDriver process; a window from `launch` runs the app as its child. */
   get driverPid(): number {
     return this.driver.pid ?? 0;
   }
@@ -166,6 +255,25 @@ export class AppWindow {
       timeoutMs,
     );
     if (!ok) throw new Error(`timed out waiting for ${expression}`);
+  }
+
+  /**
+   * Waits until the pictures in view have come in and the ones that loaded are decoded and painted:
+   * `complete` alone comes before an async decode reaches the screen. Lazy pictures out of view may
+   * never start, so they are not waited for.
+   */
+  async waitForPictures(timeoutMs = 15_000): Promise<void> {
+    const shown = `[...document.images].filter((image) => {
+      const box = image.getBoundingClientRect();
+      return box.bottom > 0 && box.top < innerHeight && box.right > 0 && box.left < innerWidth;
+    })`;
+    await this.waitFor(`${shown}.every((image) => image.complete)`, timeoutMs);
+    await this.executeAsync<null>(`
+      const done = arguments[arguments.length - 1];
+      const loaded = ${shown}.filter((image) => image.naturalWidth > 0);
+      Promise.all(loaded.map((image) => image.decode().catch(() => null)))
+        .then(() => requestAnimationFrame(() => requestAnimationFrame(() => done(null))));
+    `);
   }
 
   /** A real pointer click on the first element found by a CSS selector or an XPath. */
@@ -251,10 +359,16 @@ export class AppWindow {
     try {
       await fetch(`${this.base}/session/${this.session}`, { method: 'DELETE' });
     } finally {
-      const exited = new Promise((done) => this.driver.once('exit', done));
-      this.driver.kill('SIGTERM');
-      await exited;
+      await this.stopDriver();
+      if (this.attached) await ended(this.attached.program);
     }
+  }
+
+  private async stopDriver(): Promise<void> {
+    if (this.driver.exitCode !== null || this.driver.signalCode !== null) return;
+    const exited = new Promise((done) => this.driver.once('exit', done));
+    this.driver.kill('SIGTERM');
+    await exited;
   }
 
   /** Closes the window and starts the app again on the same data. */
@@ -262,6 +376,15 @@ export class AppWindow {
     await this.close();
     return AppWindow.launch({ ...options, home: this.home });
   }
+}
+
+/** Waits for a program closing its window to end, and ends it if it does not. */
+async function ended(program: ChildProcess): Promise<void> {
+  if (program.exitCode !== null || program.signalCode !== null) return;
+  const exited = new Promise((done) => program.once('exit', done));
+  const stop = setTimeout(() => program.kill('SIGTERM'), 10_000);
+  await exited;
+  clearTimeout(stop);
 }
 
 /** X11 facts about the app's top-level window, read with xdotool. */

@@ -9,8 +9,6 @@ export interface TestTls {
    * must trust the stand-ins: the host's HTTP client trusts the CA, its web view that certificate.
    */
   caFile: string;
-  /** PEM file of the server certificate, which the test build's web view may be told to accept. */
-  certFile: string;
   ca: string;
   key: string;
   cert: string;
@@ -85,7 +83,6 @@ export function testTls(): TestTls {
   );
   made = {
     caFile: join(dir, 'trust.pem'),
-    certFile: join(dir, 'server.pem'),
     ca: readFileSync(join(dir, 'ca.pem'), 'utf8'),
     key: readFileSync(join(dir, 'server.key'), 'utf8'),
     cert: readFileSync(join(dir, 'server.pem'), 'utf8'),

@@ -97,7 +97,6 @@ int main(int argc, char** argv) {
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
     auto context = make_context();
     const snl::gtk::DownloadRefusal downloads(context.get());
-    snl::gtk::trust_test_server(context.get());
     snl::gtk::register_app_scheme(context.get(), assets, snl::app::HostServices::kBodyPath,
                                   [&services](WebKitURISchemeRequest* request, std::string_view rest) {
                                     services.serve_body(request, rest);

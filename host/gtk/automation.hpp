@@ -19,10 +19,6 @@ void install_test_probes(WebKitUserContentManager* content);
 // ("never" or "allowed"), so tests can see which one a new document was drawn with.
 void expose_acceleration_policy(WebKitWebView* view, WebKitUserContentManager* content);
 
-// Lets the web view trust the loopback stand-ins' certificate (SNL_TEST_SERVER_CERT), as the HTTP
-// client trusts their CA, so tests can frame and show https pages of their own.
-void trust_test_server(WebKitWebContext* context);
-
 // Hands the window's view to an automation session when one starts.
 void attach_automation(WebKitWebContext* context, WebKitWebView* view);
 

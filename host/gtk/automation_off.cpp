@@ -8,8 +8,6 @@ void install_test_probes(WebKitUserContentManager*) {}
 
 void expose_acceleration_policy(WebKitWebView*, WebKitUserContentManager*) {}
 
-void trust_test_server(WebKitWebContext*) {}
-
 void attach_automation(WebKitWebContext*, WebKitWebView*) {}
 
 }  // namespace snl::gtk

@@ -69,17 +69,6 @@ void install_test_probes(WebKitUserContentManager* content) {
   install_ready_probe(content, std::string_view(probe) == "1" ? std::string_view() : std::string_view(probe));
 }
 
-void trust_test_server(WebKitWebContext* context) {
-  const char* file = std::getenv("SNL_TEST_SERVER_CERT");
-  if (file == nullptr || std::string_view(file).empty()) return;
-  GError* raw = nullptr;
-  auto certificate = glib::adopt(g_tls_certificate_new_from_file(file, &raw));
-  const glib::GErrorPtr error(raw);
-  if (!certificate) return;
-  for (const char* host : {"127.0.0.1", "localhost"})
-    webkit_web_context_allow_tls_certificate_for_host(context, certificate.get(), host);
-}
-
 void attach_automation(WebKitWebContext* context, WebKitWebView* view) {
   if (!webkit_web_context_is_automation_allowed(context)) return;
   g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), view);

@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { KEPT_CATALOGUE_KEY } from '../source/kept-catalogue';
 import { toggleFavorite } from './anime';
 import {
   commitLibrary,
@@ -91,6 +92,27 @@ describe('commitLibrary', () => {
     expect(
       JSON.parse(localStorage.getItem(KEY) ?? '').favorites.map((f: Library['favorites'][number]) => f.animeId),
     ).toEqual(['b', 'a']);
+  });
+});
+
+describe('the kept catalogue next to the library', () => {
+  it('gives way when local storage is too full for the library', () => {
+    // Local storage holds about five million characters; the kept catalogue takes nearly all of them.
+    localStorage.setItem(KEPT_CATALOGUE_KEY, 'x'.repeat(4_900_000));
+    const large: Library = {
+      ...emptyLibrary(),
+      favorites: Array.from({ length: 2000 }, (_, index) => ({ ...favorite, animeId: `anime-${index}` })),
+    };
+    commitLibrary(large);
+    expect(isLibraryUnsaved()).toBe(false);
+    expect(JSON.parse(localStorage.getItem(KEY) ?? '')).toEqual(large);
+    expect(localStorage.getItem(KEPT_CATALOGUE_KEY)).toBeNull();
+  });
+
+  it('stays when the library fits beside it', () => {
+    localStorage.setItem(KEPT_CATALOGUE_KEY, '{}');
+    commitLibrary(withFavorite);
+    expect(localStorage.getItem(KEPT_CATALOGUE_KEY)).toBe('{}');
   });
 });
 

@@ -1,3 +1,4 @@
+import { dropKeptCatalogue } from '../source';
 import { mergeLibraries } from './merge';
 import { sanitizeLibrary } from './sanitize';
 import { emptyLibrary, type Library } from './types';
@@ -30,13 +31,21 @@ function notify(): void {
   for (const listener of listeners) listener();
 }
 
-function store(record: Library): boolean {
+function write(text: string): boolean {
   try {
-    localStorage.setItem(STORAGE_KEY, JSON.stringify(record));
+    localStorage.setItem(STORAGE_KEY, text);
     return true;
   } catch {
     return false;
   }
+}
+
+/** The kept catalogue is only a head start for the next launch: the library goes before it. */
+function store(record: Library): boolean {
+  const text = JSON.stringify(record);
+  if (write(text)) return true;
+  dropKeptCatalogue();
+  return write(text);
 }
 
 function storedValue(): unknown {

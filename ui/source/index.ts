@@ -6,5 +6,6 @@ export { decodeBase64Text } from '../host/base64';
 export { fieldsOf, member } from '../host/narrow';
 export { DEFAULT_SOURCE_BASES, SOURCE_KEYS, animeAjaxUrl, donateUrl, refreshSources, sourceBase } from './registry';
 export type { SourceKey } from './registry';
+export { KEPT_ACROSS_STARTS, dropKeptCatalogue, keepCatalogue } from './kept-catalogue';
 export { FILEDON_HOST_SUFFIX, KITSU_API_BASE, SOURCES_FILE_URL } from './settings';
 export { absoluteUrl, httpsOrigin, isFiledonUrl, pictureUrl } from './urls';

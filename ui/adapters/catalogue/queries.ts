@@ -1,4 +1,5 @@
 import { queryOptions, skipToken } from '@tanstack/react-query';
+import { KEPT_ACROSS_STARTS } from '../../source';
 import { animeKeys, fetchAnimeList, type AnimeStatus } from '../otakudesu';
 import { fetchMovieList, findFallbackEpisode, oploverzKeys } from '../oploverz';
 import { findRelatedTitles } from './related';
@@ -11,6 +12,7 @@ const MINUTE = 60_000;
 export const animeListQuery = (status: AnimeListStatus, page: number) =>
   queryOptions({
     queryKey: animeKeys.list(status, page),
+    meta: KEPT_ACROSS_STARTS,
     queryFn: ({ signal }) => (status === 'movie' ? fetchMovieList(page, signal) : fetchAnimeList(status, page, signal)),
     staleTime: 5 * MINUTE,
     // The previous page stays on show while the next page of the same list loads.

@@ -1,4 +1,5 @@
 import { queryOptions, skipToken } from '@tanstack/react-query';
+import { KEPT_ACROSS_STARTS } from '../../source';
 import { fetchMangaChapter, fetchMangaDetail, fetchMangaList, searchManga } from './manga';
 
 const MINUTE = 60_000;
@@ -14,6 +15,7 @@ export const mangaKeys = {
 export const mangaListQuery = (category: string, page: number) =>
   queryOptions({
     queryKey: mangaKeys.list(category, page),
+    meta: KEPT_ACROSS_STARTS,
     queryFn: ({ signal }) => fetchMangaList(category, page, signal),
     staleTime: 5 * MINUTE,
     placeholderData: (previous, previousQuery) => (previousQuery?.queryKey[2] === category ? previous : undefined),
@@ -31,6 +33,7 @@ export const mangaSearchQuery = (text: string) =>
 export const mangaDetailQuery = (id: string | null | undefined) =>
   queryOptions({
     queryKey: mangaKeys.detail(id ?? ''),
+    meta: KEPT_ACROSS_STARTS,
     queryFn: id ? ({ signal }) => fetchMangaDetail(id, signal) : skipToken,
     staleTime: 10 * MINUTE,
   });

@@ -107,6 +107,11 @@ describe('movies on the current site', () => {
     expect(host.requests.map((request) => request.url)).toEqual([`${BASE}/movie/kimi-no-na-wa`]);
     expect(await fetchMovieStreams(`${BASE}/movie/kimi-no-na-wa`)).toEqual([
       {
+        embedUrl: 'https://play.oplocdn.example/e/KnNw480',
+        quality: '480p',
+        source: { kind: 'embed', url: 'https://play.oplocdn.example/e/KnNw480' },
+      },
+      {
         embedUrl: 'https://filedon.co/embed/KnNw720',
         quality: '720p',
         source: { kind: 'video', url: 'https://cdn.filedon.co/knnw-720.mp4' },

@@ -1,4 +1,5 @@
 import { queryOptions, skipToken } from '@tanstack/react-query';
+import { KEPT_ACROSS_STARTS } from '../../source';
 import { fetchAnimeDetail, fetchEpisode } from './anime';
 import { fetchGenrePage, fetchGenres, fetchHome, fetchSchedule, searchAnime } from './catalogue';
 import type { StreamServer } from './records';
@@ -22,11 +23,17 @@ export const animeKeys = {
 };
 
 export const homeQuery = () =>
-  queryOptions({ queryKey: animeKeys.home(), queryFn: ({ signal }) => fetchHome(signal), staleTime: 5 * MINUTE });
+  queryOptions({
+    queryKey: animeKeys.home(),
+    meta: KEPT_ACROSS_STARTS,
+    queryFn: ({ signal }) => fetchHome(signal),
+    staleTime: 5 * MINUTE,
+  });
 
 export const scheduleQuery = () =>
   queryOptions({
     queryKey: animeKeys.schedule(),
+    meta: KEPT_ACROSS_STARTS,
     queryFn: ({ signal }) => fetchSchedule(signal),
     staleTime: 60 * MINUTE,
   });
@@ -42,6 +49,7 @@ export const animeSearchQuery = (text: string) =>
 export const genresQuery = () =>
   queryOptions({
     queryKey: animeKeys.genres(),
+    meta: KEPT_ACROSS_STARTS,
     queryFn: ({ signal }) => fetchGenres(signal),
     staleTime: 24 * 60 * MINUTE,
   });
@@ -49,6 +57,7 @@ export const genresQuery = () =>
 export const genrePageQuery = (genreId: string, page: number) =>
   queryOptions({
     queryKey: animeKeys.genrePage(genreId, page),
+    meta: KEPT_ACROSS_STARTS,
     queryFn: ({ signal }) => fetchGenrePage(genreId, page, signal),
     staleTime: 10 * MINUTE,
     placeholderData: (previous, previousQuery) => (previousQuery?.queryKey[2] === genreId ? previous : undefined),
@@ -58,6 +67,7 @@ export const genrePageQuery = (genreId: string, page: number) =>
 export const animeDetailQuery = (id: string | null | undefined) =>
   queryOptions({
     queryKey: animeKeys.detail(id ?? ''),
+    meta: KEPT_ACROSS_STARTS,
     queryFn: id ? ({ signal }) => fetchAnimeDetail(id, signal) : skipToken,
     staleTime: 10 * MINUTE,
   });

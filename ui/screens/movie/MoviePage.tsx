@@ -3,7 +3,13 @@ import { Play } from 'lucide-react';
 import { useState } from 'react';
 import { useParams } from 'react-router-dom';
 import { movieId } from '../../adapters/common';
-import { genresQuery, movieDetailQuery, movieStreamsQuery, type MovieDetail } from '../../adapters/catalogue';
+import {
+  genresQuery,
+  movieDetailQuery,
+  movieStreamsQuery,
+  preferredStreamIndex,
+  type MovieDetail,
+} from '../../adapters/catalogue';
 import { FramePlayer } from '../../components/player/FramePlayer';
 import { HostChips } from '../../components/player/HostChips';
 import { PlayerBox, PlayerMessage } from '../../components/player/PlayerBox';
@@ -34,9 +40,11 @@ function MovieView({ slug, movie }: { slug: string; movie: MovieDetail }) {
   const id = movieId(slug);
   const library = useLibrary();
   const genres = useQuery(genresQuery());
-  const [playingIndex, setPlayingIndex] = useState<number | null>(null);
-  const started = playingIndex !== null;
+  const [started, setStarted] = useState(false);
+  // The host the user picked; until then the one nearest the preferred quality.
+  const [picked, setPicked] = useState<number | null>(null);
   const streams = useQuery(movieStreamsQuery(started ? movie.episodeUrl : null));
+  const playingIndex = picked ?? preferredStreamIndex(streams.data ?? [], library.preferredQuality);
   const { unplayable, missingComponent, onVideoError, clearErrors } = usePlaybackFailure(() => void streams.refetch());
 
   const isFavorite = library.favorites.some((favorite) => favorite.animeId === id);
@@ -46,7 +54,7 @@ function MovieView({ slug, movie }: { slug: string; movie: MovieDetail }) {
   const genresShown = shownGenres(movie.genres, genres.data);
 
   const start = () => {
-    setPlayingIndex(0);
+    setStarted(true);
     recordEpisodeWatched(id, movie.title, movie.posterUrl, id, 'Movie');
   };
 
@@ -58,7 +66,7 @@ function MovieView({ slug, movie }: { slug: string; movie: MovieDetail }) {
           <ErrorBox message={streams.error.message} onRetry={() => void streams.refetch()} className="" />
         </div>
       );
-    const stream = selectedStream(streams.data, playingIndex ?? 0);
+    const stream = selectedStream(streams.data, playingIndex);
     if (unplayable)
       return (
         <div className="player-box__failure">
@@ -93,7 +101,7 @@ function MovieView({ slug, movie }: { slug: string; movie: MovieDetail }) {
                 selected={playingIndex}
                 onSelect={(index) => {
                   clearErrors();
-                  setPlayingIndex(index);
+                  setPicked(index);
                 }}
               />
             </div>

@@ -14,14 +14,16 @@ interface ServerPanelProps {
   /** The second source's players once found. */
   fallbackStreams: readonly HostStream[] | null;
   fallbackIndex: number;
-  onFallback: (index: number) => void;
+  /** Switches the second source on. */
+  onFallback: () => void;
+  onFallbackStream: (index: number) => void;
   canReturnToDefault: boolean;
   onReturnToDefault: () => void;
   showKeys: boolean;
 }
 
 export function ServerPanel(props: ServerPanelProps) {
-  const { servers, chosen, onChoose, fallbackOffered, fallbackOn, fallbackStreams, fallbackIndex, onFallback } = props;
+  const { servers, chosen, onChoose, fallbackOffered, fallbackOn, fallbackStreams, fallbackIndex } = props;
   const qualities = qualitiesOf(servers);
   if (qualities.length === 0 && !fallbackOffered) return null;
   return (
@@ -56,9 +58,9 @@ export function ServerPanel(props: ServerPanelProps) {
             <span className="server-row__label">Cadangan</span>
             <div className="server-row__chips">
               {fallbackOn && fallbackStreams ? (
-                <HostChips streams={fallbackStreams} selected={fallbackIndex} onSelect={onFallback} />
+                <HostChips streams={fallbackStreams} selected={fallbackIndex} onSelect={props.onFallbackStream} />
               ) : (
-                <button type="button" className="chip" aria-pressed={fallbackOn} onClick={() => onFallback(0)}>
+                <button type="button" className="chip" aria-pressed={fallbackOn} onClick={props.onFallback}>
                   oploverz
                 </button>
               )}

@@ -7,6 +7,7 @@ import {
   animeDetailQuery,
   episodeQuery,
   fallbackEpisodeQuery,
+  preferredStreamIndex,
   streamQuery,
   type AnimeDetail,
   type EpisodePage,
@@ -59,7 +60,9 @@ function WatchView({ episode }: { episode: EpisodePage }) {
   const library = useLibrary();
   const detail = useQuery(animeDetailQuery(episode.animeId));
   const [manual, setManual] = useState<StreamServer | null>(null);
-  const [fallbackIndex, setFallbackIndex] = useState<number | null>(null);
+  const [fallbackWanted, setFallbackWanted] = useState(false);
+  // The second source's player the user picked; until then the one nearest the preferred quality.
+  const [fallbackPick, setFallbackPick] = useState<number | null>(null);
   const [tried, setTried] = useState<ReadonlySet<string>>(new Set());
   useRecordOpening(episode, detail.data, detail.dataUpdatedAt);
 
@@ -69,12 +72,18 @@ function WatchView({ episode }: { episode: EpisodePage }) {
   const episodeNumber = fallbackEpisodeNumber(episode.title);
   const anime = detail.data;
   const fallbackOffered = anime !== undefined && episodeNumber !== null;
-  const fallbackOn = fallbackIndex !== null && fallbackOffered;
+  const fallbackOn = fallbackWanted && fallbackOffered;
   const fallback = useQuery(fallbackEpisodeQuery(fallbackOn ? anime.title : null, episodeNumber));
+  const fallbackStreams = fallbackOn && fallback.data ? fallback.data.streams : null;
+  const fallbackIndex = fallbackPick ?? preferredStreamIndex(fallbackStreams ?? [], library.preferredQuality);
+  const switchFallbackOff = () => {
+    setFallbackWanted(false);
+    setFallbackPick(null);
+  };
 
   const chooseServer = (server: StreamServer) => {
     setManual(server);
-    setFallbackIndex(null);
+    switchFallbackOff();
     clearErrors();
   };
   const following = chosen ? nextServer(episode.servers, chosen, tried) : null;
@@ -194,13 +203,14 @@ function WatchView({ episode }: { episode: EpisodePage }) {
           onChoose={chooseServer}
           fallbackOffered={fallbackOffered}
           fallbackOn={fallbackOn}
-          fallbackStreams={fallbackOn && fallback.data ? fallback.data.streams : null}
-          fallbackIndex={fallbackIndex ?? 0}
-          onFallback={(index) => setFallbackIndex(index)}
+          fallbackStreams={fallbackStreams}
+          fallbackIndex={fallbackIndex}
+          onFallback={() => setFallbackWanted(true)}
+          onFallbackStream={setFallbackPick}
           canReturnToDefault={episode.defaultStreamUrl !== null && (manual !== null || fallbackOn)}
           onReturnToDefault={() => {
             setManual(null);
-            setFallbackIndex(null);
+            switchFallbackOff();
             clearErrors();
           }}
           showKeys={playsVideo}
