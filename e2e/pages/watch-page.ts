@@ -78,8 +78,8 @@ export class WatchPageModel {
   /** Resizes the window and waits until the page has been drawn at the new size. */
   async resize(width: number, height: number): Promise<void> {
     await this.app.setWindowRect({ width, height });
-    await this.app.waitFor(`innerWidth === ${width}`);
-    await new Promise((done) => setTimeout(done, 500));
+    await this.app.waitFor(`innerWidth === ${width} && innerHeight === ${height}`);
+    await this.app.waitForLoad();
   }
 
   async waitForUrl(path: string): Promise<void> {

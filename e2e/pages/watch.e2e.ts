@@ -190,6 +190,13 @@ describe('the movie page', () => {
     await page.prepare(standins, { version: 1, preferredQuality: 720 });
     await app.navigate('app://localhost/movie/kimi-no-na-wa');
     await app.waitFor('document.querySelector(".title-hero__title")');
+    await app.waitFor('document.querySelector(".poster-image img")');
+    // Decoded off the main thread, so drawn only after its decode.
+    await app.executeAsync(
+      `const done = arguments[0];
+       document.querySelector(".poster-image img").decode()
+         .finally(() => requestAnimationFrame(() => requestAnimationFrame(() => done(null))));`,
+    );
     await app.screenshot('movie-wide');
     // Read from the live-shaped page's "Label: Value" rows.
     expect(await app.execute<string>('return document.querySelector(".movie-studio").textContent')).toBe(
