@@ -13,6 +13,7 @@ import { tmpdir } from 'node:os';
 import { startStandins } from '../e2e/standins';
 import { AppWindow } from '../e2e/support/app-window';
 import { testTls } from '../e2e/support/tls';
+import { measureIdle, measureSessionMemory, seededHome } from './session';
 import { measureStartup, median, type StartupOptions, type StartupSample } from './startup';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
@@ -114,7 +115,10 @@ async function main(): Promise<void> {
 
     console.log(`\nReader: scripted scroll through a chapter of 60 pictures (JPEG, PNG, WebP)`);
     const reader = await measureReader(root, standins);
-    row('app: 95th percentile frame interval (≤ 20 ms)', `${reader.appP95Ms.toFixed(1)} ms`);
+    row(
+      'app: 95th percentile frame interval (target ≤ 20 ms)',
+      `${reader.appP95Ms.toFixed(1)} ms${missed(reader.appP95Ms, 20)}`,
+    );
     row('bare page in the minimal window', `${reader.bareP95Ms.toFixed(1)} ms`);
     row('app: PSS after the first chapter', `${reader.pssAfterFirstMiB.toFixed(0)} MiB`);
     row('app: PSS after three chapters in a row', `${reader.pssAfterThirdMiB.toFixed(0)} MiB`);
@@ -138,12 +142,37 @@ async function main(): Promise<void> {
   const shippedKB = sizes.shipped / 1000;
   row('compressed script, stylesheet, fonts (target ≤ 200 KB)', `${shippedKB.toFixed(1)} KB${missed(shippedKB, 200)}`);
 
-  console.log('\nBridge (median over runs; loopback HTTPS)');
+  console.log('\nBridge (median over runs; loopback HTTPS; curl as the yardstick in the same run)');
   const bridge = await measureBridge();
   row('round trip, per call (50 batches of 20)', `${bridge.roundTripMs.toFixed(3)} ms`);
-  row('5 MB fetch through the bridge', `${bridge.fetchMs.toFixed(0)} ms`);
-  row('5 MB fetch by curl', `${bridge.curlMs.toFixed(0)} ms`);
-  ratioRow('ratio', bridge.fetchMs / bridge.curlMs, 1.5);
+  const { large, page } = bridge;
+  row('5 MB fetch through the bridge', `${large.fetchMs.toFixed(0)} ms (head after ${large.headMs.toFixed(0)} ms)`);
+  row('5 MB fetch by curl', `${large.curlMs.toFixed(0)} ms`);
+  ratioRow('ratio', large.fetchMs / large.curlMs, 1.5);
+  row('200 KB page through the bridge', `${page.fetchMs.toFixed(1)} ms (head after ${page.headMs.toFixed(1)} ms)`);
+  row('200 KB page by curl', `${page.curlMs.toFixed(1)} ms`);
+  const over = page.fetchMs - page.curlMs;
+  row('bridge minus curl (target ≤ 3 ms)', `${over.toFixed(1)} ms${missed(over, 3)}`);
+
+  console.log('\nOver a session (home page shown, release watcher armed)');
+  const sessionSites = await startStandins();
+  try {
+    const home = await seededHome(sessionSites);
+    const idle = await measureIdle(home);
+    row(
+      `CPU of the process tree, ${idle.seconds} s idle (target ≤ 0.5 s)`,
+      `${idle.cpuSeconds.toFixed(2)} s${missed(idle.cpuSeconds, 0.5)}`,
+    );
+    row('wake-ups of the process tree', `${idle.wakeupsPerSecond.toFixed(1)} per second; the most woken:`);
+    for (const thread of idle.busiest)
+      row(`  ${thread.key}`, `${thread.wakeups} wake-ups, ${thread.cpuSeconds.toFixed(2)} s`);
+    const memory = await measureSessionMemory(home);
+    row('PSS of the process tree at the first home page', `${memory.firstHomeMiB.toFixed(0)} MiB`);
+    row(`PSS back home after ${memory.pages} pages`, `${memory.afterWalkMiB.toFixed(0)} MiB`);
+    ratioRow('ratio', memory.afterWalkMiB / memory.firstHomeMiB, 1.15);
+  } finally {
+    await sessionSites.close();
+  }
 
   console.log('\nAdapter parsing in Chromium (median of 200; bare parse | parse + reading | ratio, target ≤ 1.5)');
   for (const timing of await measureAdapterParsing(200)) {

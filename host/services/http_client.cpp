@@ -16,6 +16,7 @@ namespace snl::services {
 namespace {
 
 constexpr const char* kCancelled = "request cancelled";
+constexpr int kIdlePollMs = 3'600'000;
 
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -345,7 +346,9 @@ void HttpClient::run_transfers() {
       shared.finish(*exchange, message->data.result);
       stop(exchange);
     }
-    curl_multi_poll(shared.multi.get(), nullptr, 0, 1000, nullptr);
+    // Sleeps until a transfer needs curl or an order wakes it (curl shortens the wait to its own
+    // timers); an idle client does not wake on its own.
+    curl_multi_poll(shared.multi.get(), nullptr, 0, kIdlePollMs, nullptr);
   }
   for (auto& [easy, exchange] : running) curl_multi_remove_handle(shared.multi.get(), easy);
 }
