@@ -1,12 +1,9 @@
 // The reader under a scripted scroll: frame intervals measured in the page, next to a bare page of
 // the same pictures in the minimal window, and the app's memory over three long chapters.
-import { spawn } from 'node:child_process';
-import { mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chapterId, chapterPages, html, mangaAnswers, type Standins } from '../e2e/standins';
 import { AppWindow } from '../e2e/support/app-window';
-import { testTls } from '../e2e/support/tls';
+import { openInMinimalWindow } from './minimal-page';
 import { childrenOf, treePss } from './startup';
 
 const PAGES = 60;
@@ -54,19 +51,9 @@ addEventListener('load', () => (${SCROLL_RUN})(document.scrollingElement, ${STEP
 </script></body></html>`;
 }
 
-function bareP95(binary: string, url: string, certificateFile: string): Promise<number> {
-  const home = mkdtempSync(join(tmpdir(), 'snl-bench-bare-'));
+function bareP95(binary: string, url: string): Promise<number> {
   return new Promise((done, fail) => {
-    const child = spawn(binary, [], {
-      env: {
-        ...process.env,
-        XDG_DATA_HOME: join(home, 'data'),
-        XDG_CACHE_HOME: join(home, 'cache'),
-        SNL_MINIMAL_URL: url,
-        SNL_MINIMAL_TRUST_CERT: certificateFile,
-      },
-      stdio: ['ignore', 'pipe', 'ignore'],
-    });
+    const child = openInMinimalWindow(binary, url);
     let output = '';
     child.stdout.on('data', (chunk: Buffer) => {
       output += chunk.toString();
@@ -97,13 +84,7 @@ export async function measureReader(root: string, standins: Standins): Promise<R
   const first = chapterId(book.id, 1);
   standins.serve('komiku', '/bench-bare/', html(barePage(standins.origins.komiku, first)));
 
-  const certificateFile = join(mkdtempSync(join(tmpdir(), 'snl-bench-cert-')), 'leaf.pem');
-  writeFileSync(certificateFile, testTls().cert);
-  const bareP95Ms = await bareP95(
-    join(root, 'build', 'minimal_window'),
-    `${standins.origins.komiku}/bench-bare/`,
-    certificateFile,
-  );
+  const bareP95Ms = await bareP95(join(root, 'build', 'minimal_window'), `${standins.origins.komiku}/bench-bare/`);
 
   const app = await AppWindow.launch();
   try {

@@ -1,14 +1,11 @@
 // The watch page's figures: from opening it to the first shown frame of its direct video, and the
 // CPU the whole process tree spends over 10 s of playback, next to a bare page holding a <video> of
 // the same file in the minimal window.
-import { spawn, type ChildProcess } from 'node:child_process';
-import { mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import type { ChildProcess } from 'node:child_process';
 import { html, startStandins } from '../e2e/standins';
 import { AppWindow } from '../e2e/support/app-window';
-import { testTls } from '../e2e/support/tls';
 import { EPISODE, WatchPageModel } from '../e2e/pages/watch-page';
+import { openInMinimalWindow } from './minimal-page';
 import { childrenOf, median, treeCpuSeconds } from './startup';
 
 const PLAYBACK_SECONDS = 10;
@@ -72,19 +69,7 @@ const again = Number(asked.get('again') ?? 0);
  * up); resolves with the later runs' times once the last one shows its frame, still playing.
  */
 function bareVideo(binary: string, url: string, runs: number): Promise<{ times: number[]; child: ChildProcess }> {
-  const home = mkdtempSync(join(tmpdir(), 'snl-bench-video-'));
-  const certificateFile = join(home, 'leaf.pem');
-  writeFileSync(certificateFile, testTls().cert);
-  const child = spawn(binary, [], {
-    env: {
-      ...process.env,
-      XDG_DATA_HOME: join(home, 'data'),
-      XDG_CACHE_HOME: join(home, 'cache'),
-      SNL_MINIMAL_URL: `${url}#again=${runs}`,
-      SNL_MINIMAL_TRUST_CERT: certificateFile,
-    },
-    stdio: ['ignore', 'pipe', 'ignore'],
-  });
+  const child = openInMinimalWindow(binary, `${url}#again=${runs}`);
   return new Promise((done, fail) => {
     let output = '';
     child.stdout.on('data', (chunk: Buffer) => {

@@ -1,6 +1,7 @@
 import { execFileSync } from 'node:child_process';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
+import { libraryWith } from '../support/library';
 import { testTls } from '../support/tls';
 import { html, startStandins, type Standins } from '../standins';
 import { REZERO_ID as ANIME_ID, rezeroWithNewEpisodes } from './rezero';
@@ -57,17 +58,9 @@ describe('the library in the real window', () => {
     app = await app.restart({ env: env() });
     // Announced from the loaded seen count: 4 + 2 new = 6, stored before the notification is sent.
     await app.waitFor(`JSON.parse(localStorage.getItem('nontaru:library')).favorites[0].notifiedEpisodeCount === 6`);
-    expect(await storedLibrary(app)).toEqual({
-      version: 1,
-      history: [],
-      favorites: [{ ...favorite, posterUrl: null, seenEpisodeCount: 4, notifiedEpisodeCount: 6 }],
-      watchedEpisodeIds: [],
-      progress: {},
-      preferredQuality: null,
-      reading: [],
-      readChapterIds: [],
-      mangaFavorites: [],
-    });
+    expect(await storedLibrary(app)).toEqual(
+      libraryWith({ favorites: [{ ...favorite, posterUrl: null, seenEpisodeCount: 4, notifiedEpisodeCount: 6 }] }),
+    );
     await expect.poll(notificationBodies, { timeout: 10_000 }).toContain('2 episode baru sudah rilis');
   });
 });
