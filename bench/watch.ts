@@ -140,6 +140,9 @@ export async function measureWatchPlayback(
     if (await page.video<boolean>('v.paused || v.ended')) throw new Error('the app stopped playing while measured');
 
     const src = await page.video<string>('v.currentSrc');
+    // The bare page runs alone, as the app did: on two cores the app still playing beside it would
+    // slow the bare page's first frames and take CPU it would otherwise spend playing.
+    await page.video<null>('(v.pause(), null)');
     standins.serve('filedon', BARE_PATH, html(barePage(src, Math.round(width))));
     const bare = await bareVideo(minimalWindow, `${new URL(src).origin}${BARE_PATH}`, runs);
     const bareCpu = await cpuOver(PLAYBACK_SECONDS, () => treeCpuSeconds(bare.child.pid ?? 0));
