@@ -112,8 +112,12 @@ function appPid(window: AppWindow): number {
   return app;
 }
 
-/** Lets the page finish what it is doing (pictures, refetches, collection) before a reading. */
+/**
+ * Lets the page finish what it is doing (pictures, refetches, collection) before a reading; both
+ * readings wait for the posters in view to be painted, so the first one holds the page as seen.
+ */
 async function settled(window: AppWindow): Promise<ProcessMemory[]> {
+  await window.waitForPictures();
   await sleep(3_000);
   await window.waitForLoad();
   return treeMemory(appPid(window));
