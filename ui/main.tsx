@@ -29,12 +29,15 @@ const slots: ShellSlots = {
   services: <ReleaseWatcher />,
 };
 
-/** Settles once the frame after this call has been painted, or at once in a hidden window, which paints none. */
-function afterNextPaint(): Promise<void> {
+/**
+ * Settles once the frame drawn after this call is on screen: the engine starts the next frame only
+ * after presenting the last one. At once in a hidden window, which draws none.
+ */
+function afterFirstFrameShown(): Promise<void> {
   if (document.hidden) return Promise.resolve();
-  return new Promise((painted) => {
-    requestAnimationFrame(() => setTimeout(painted, 0));
-    document.addEventListener('visibilitychange', () => painted(), { once: true });
+  return new Promise((shown) => {
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(shown, 0)));
+    document.addEventListener('visibilitychange', () => shown(), { once: true });
   });
 }
 
@@ -42,10 +45,10 @@ loadLibrary();
 lockBrowserBehaviour(window);
 const queryClient = createQueryCache();
 // The last session's catalogue is on the first screen; each result is fetched again as pages use it,
-// once that screen is painted.
+// once that screen is shown, so the fresh pages' work never delays it.
 const kept = await keepCatalogue(queryClient);
-const firstPaint = kept ? afterNextPaint() : Promise.resolve();
-holdSourceRequests(firstPaint);
+const firstScreen = kept ? afterFirstFrameShown() : Promise.resolve();
+holdSourceRequests(firstScreen);
 
 const root = document.getElementById('root');
 if (root) {
@@ -59,6 +62,6 @@ if (root) {
     ),
   );
 }
-void firstPaint.then(() => {
+void firstScreen.then(() => {
   for (const task of startupTasks) void task(queryClient);
 });
