@@ -3,6 +3,7 @@
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { AppWindow } from '../e2e/support/app-window';
+import { PAGE_CALL } from '../e2e/host/bridge-call';
 import { loopbackHttps } from '../e2e/host/loopback-https';
 
 const BODIES = {
@@ -13,22 +14,13 @@ type BodyName = keyof typeof BODIES;
 
 // Sends calls one after another from the page, the way the interface does, and times them there.
 // The page's clock ticks in whole milliseconds, so calls are timed in batches.
-const ROUND_TRIPS = `
+const ROUND_TRIPS = `${PAGE_CALL}
   const [batches, perBatch, done] = arguments;
-  let next = 1e9;
-  const call = (command, args) => new Promise((resolve, reject) => {
-    const id = next++;
-    const listen = (event) => {
-      const reply = event.data;
-      if (event.source !== window || typeof reply !== 'object' || reply === null) return;
-      if (reply.snlBridge !== 'reply' || reply.id !== id) return;
-      removeEventListener('message', listen);
-      reply.ok ? resolve(JSON.parse(reply.value)) : reject(new Error(reply.error));
-    };
-    addEventListener('message', listen);
-    postMessage(JSON.stringify({ snlBridge: 'request', id, command, args }), location.origin);
-  });
-  window.__snlBenchCall = call;
+  window.__snlBenchCall = async (command, args) => {
+    const answer = await call(command, args);
+    if (!answer.ok) throw new Error(answer.error);
+    return answer.value;
+  };
   (async () => {
     const perCall = [];
     for (let batch = 0; batch < batches; batch++) {
@@ -40,8 +32,9 @@ const ROUND_TRIPS = `
   })();
 `;
 
-// Fetches through the host's client as the interface's fetch does: the head over the bridge, the
-// body in binary from the host's own scheme.
+// Fetches through the host's client as the interface's fetch does: the head over the bridge, then
+// the whole body, as text over the bridge (or, not UTF-8, in binary from the host's own scheme), made
+// into a Response that the page reads as text, as the catalogue's pages are read.
 const FETCH = `
   const [url, done] = arguments;
   const call = window.__snlBenchCall;
@@ -50,11 +43,11 @@ const FETCH = `
     const { id } = await call('http.send', { url });
     const head = await call('http.head', { id });
     const headed = performance.now();
-    const served = await fetch(head.body);
-    const bytes = (await served.arrayBuffer()).byteLength;
-    await call('http.finish', { id });
+    const body = await call('http.body', { id });
+    const response = new Response(body.text ?? (await fetch(body.address)).body, { status: head.status });
+    const text = await response.text();
     const end = performance.now();
-    done({ ms: end - start, headMs: headed - start, bytes });
+    done({ ms: end - start, headMs: headed - start, bytes: new Blob([text]).size });
   })();
 `;
 

@@ -169,6 +169,12 @@ async function main(): Promise<void> {
     const memory = await measureSessionMemory(home);
     row('PSS of the process tree at the first home page', `${memory.firstHomeMiB.toFixed(0)} MiB`);
     row(`PSS back home after ${memory.pages} pages`, `${memory.afterWalkMiB.toFixed(0)} MiB`);
+    // Which process grows, and whether by its own heap (anonymous memory) or by mapped files.
+    for (const after of memory.afterWalk) {
+      const first = memory.firstHome.find((member) => member.name === after.name);
+      const from = first ? `${first.pssMiB.toFixed(0)} (heap ${first.anonMiB.toFixed(0)})` : '?';
+      row(`  ${after.name}`, `${from} → ${after.pssMiB.toFixed(0)} (heap ${after.anonMiB.toFixed(0)}) MiB`);
+    }
     ratioRow('ratio', memory.afterWalkMiB / memory.firstHomeMiB, 1.15);
   } finally {
     await sessionSites.close();

@@ -1,7 +1,7 @@
 // What a session costs over time: CPU while the home page sits idle with the release watcher armed,
 // and the process tree's memory after a walk through the app's pages.
 import { spawn } from 'node:child_process';
-import { mkdtempSync } from 'node:fs';
+import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -10,7 +10,6 @@ import { WEEK } from '../e2e/standins/anime-week';
 import { AppWindow, TEST_BINARY, homeEnvironment } from '../e2e/support/app-window';
 import { testTls } from '../e2e/support/tls';
 import { activityBetween, processTree, readThreads, type TreeActivity } from './process-tree';
-import { treePss } from './startup';
 
 const CARDS = '.paged-grid .anime-card';
 const FAVORITE = WEEK.flatMap((day) => day.anime)[0];
@@ -73,11 +72,38 @@ export async function measureIdle(home: string, seconds = 60, settleMs = 5_000):
   }
 }
 
+/** One process's proportional share of memory, in MiB: all of it, and its private heap part. */
+export interface ProcessMemory {
+  name: string;
+  pssMiB: number;
+  anonMiB: number;
+}
+
 export interface SessionMemory {
   firstHomeMiB: number;
   afterWalkMiB: number;
   pages: number;
+  /** Per process of the tree (the app, its web and network processes), at both readings. */
+  firstHome: ProcessMemory[];
+  afterWalk: ProcessMemory[];
 }
+
+function processMemory(pid: number): ProcessMemory | null {
+  try {
+    const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    const field = (name: string) => Number(new RegExp(`^${name}:\\s+(\\d+)`, 'm').exec(rollup)?.[1] ?? 0) / 1024;
+    return { name: readFileSync(`/proc/${pid}/comm`, 'utf8').trim(), pssMiB: field('Pss'), anonMiB: field('Pss_Anon') };
+  } catch {
+    return null; // gone meanwhile
+  }
+}
+
+/** The tree's memory by process; the app's own process comes first. */
+function treeMemory(pid: number): ProcessMemory[] {
+  return processTree(pid).flatMap((member) => processMemory(member) ?? []);
+}
+
+const total = (members: ProcessMemory[]) => members.reduce((sum, member) => sum + member.pssMiB, 0);
 
 /** The app's process under the driver. */
 function appPid(window: AppWindow): number {
@@ -86,26 +112,30 @@ function appPid(window: AppWindow): number {
   return app;
 }
 
-/** Lets the page finish what it is doing (pictures, refetches, collection) before a reading. */
-async function settled(window: AppWindow): Promise<number> {
+/**
+ * Lets the page finish what it is doing (pictures, refetches, collection) before a reading; both
+ * readings wait for the posters in view to be painted, so the first one holds the page as seen.
+ */
+async function settled(window: AppWindow): Promise<ProcessMemory[]> {
+  await window.waitForPictures();
   await sleep(3_000);
   await window.waitForLoad();
-  return treePss(appPid(window)) / 1024;
+  return treeMemory(appPid(window));
 }
 
 /**
  * Walks the real window through home, anime pages, back, a search and settings, and compares the
  * tree's PSS back on the home page with its PSS at the first home page.
  */
-export async function measureSessionMemory(home: string): Promise<SessionMemory> {
-  const window = await AppWindow.launch({ home, acceptStandinCertificates: true });
+export async function measureSessionMemory(home: string, binary?: string): Promise<SessionMemory> {
+  const window = await AppWindow.launch({ home, acceptStandinCertificates: true, ...(binary ? { binary } : {}) });
   try {
     let pages = 1;
     const showCards = async () => {
       await window.waitFor(`document.querySelector("${CARDS}") && location.pathname === "/"`);
     };
     await showCards();
-    const firstHomeMiB = await settled(window);
+    const firstHome = await settled(window);
 
     const openAnime = async (index: number) => {
       const count = await window.execute<number>(`return document.querySelectorAll("${CARDS}").length`);
@@ -139,7 +169,8 @@ export async function measureSessionMemory(home: string): Promise<SessionMemory>
     await open('/settings', 'document.querySelector("h1")');
     await open('/schedule', 'document.querySelector(".station__facts")');
     await open('/', `document.querySelector("${CARDS}")`);
-    return { firstHomeMiB, afterWalkMiB: await settled(window), pages };
+    const afterWalk = await settled(window);
+    return { firstHomeMiB: total(firstHome), afterWalkMiB: total(afterWalk), pages, firstHome, afterWalk };
   } finally {
     await window.close();
   }

@@ -4,9 +4,10 @@ import { join } from 'node:path';
 import subsetFont from 'subset-font';
 import type { Plugin } from 'vite';
 
-// Kerning, and the tabular figures the styles ask for; hinting instructions do nothing for the
-// engine's anti-aliased text and are a third of each file.
-const SUBSET_OPTIONS = { targetFormat: 'woff2', keepFeatures: ['kern', 'tnum'], noHinting: true } as const;
+// Kerning only: the other features (tabular and old-style figures, fractions, ordinals) are
+// unused and would carry their own glyphs. Hinting instructions do nothing for the engine's
+// anti-aliased text and are a third of each file.
+const SUBSET_OPTIONS = { targetFormat: 'woff2', keepFeatures: ['kern'], noHinting: true } as const;
 
 export interface FontFace {
   /** The file name under the font package's files. */

@@ -1,5 +1,6 @@
 import type { QueryClient } from '@tanstack/react-query';
 import { StrictMode } from 'react';
+import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
 import './assets/fonts.css';
 import './screens/shell/theme.css';
@@ -12,7 +13,7 @@ import { App } from './screens/shell/App';
 import type { ShellSlots } from './screens/shell/Shell';
 import { createQueryCache } from './screens/shell/queryCache';
 import { lockBrowserBehaviour } from './screens/shell/startSteps';
-import { keepCatalogue, refreshSources } from './source';
+import { holdSourceRequests, keepCatalogue, refreshSources } from './source';
 
 // Work that starts with the interface and is never waited for.
 const startupTasks: ((queryClient: QueryClient) => Promise<unknown>)[] = [refreshSources];
@@ -28,18 +29,39 @@ const slots: ShellSlots = {
   services: <ReleaseWatcher />,
 };
 
+/**
+ * Settles once the frame drawn after this call is on screen: the engine starts the next frame only
+ * after presenting the last one. At once in a hidden window, which draws none.
+ */
+function afterFirstFrameShown(): Promise<void> {
+  if (document.hidden) return Promise.resolve();
+  return new Promise((shown) => {
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(shown, 0)));
+    document.addEventListener('visibilitychange', () => shown(), { once: true });
+  });
+}
+
 loadLibrary();
 lockBrowserBehaviour(window);
 const queryClient = createQueryCache();
-// The last session's catalogue is on the first screen; each result is fetched again as pages use it.
-await keepCatalogue(queryClient);
-for (const task of startupTasks) void task(queryClient);
+// The last session's catalogue is on the first screen; each result is fetched again as pages use it,
+// once that screen is shown, so the fresh pages' work never delays it.
+const kept = await keepCatalogue(queryClient);
+const firstScreen = kept ? afterFirstFrameShown() : Promise.resolve();
+holdSourceRequests(firstScreen);
 
 const root = document.getElementById('root');
 if (root) {
-  createRoot(root).render(
-    <StrictMode>
-      <App queryClient={queryClient} slots={slots} />
-    </StrictMode>,
+  const reactRoot = createRoot(root);
+  // Drawn in one go, so the first frame already holds the kept cards.
+  flushSync(() =>
+    reactRoot.render(
+      <StrictMode>
+        <App queryClient={queryClient} slots={slots} />
+      </StrictMode>,
+    ),
   );
 }
+void firstScreen.then(() => {
+  for (const task of startupTasks) void task(queryClient);
+});

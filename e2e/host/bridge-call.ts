@@ -2,25 +2,42 @@ import type { AppWindow } from '../support/app-window';
 
 export type BridgeAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
-/** Sends one call through the page's side of the bridge, exactly as the interface does. */
-export function callBridge(app: AppWindow, command: string, args: Record<string, unknown> = {}): Promise<BridgeAnswer> {
-  return app.executeAsync<BridgeAnswer>(
-    `
-    const [command, args, done] = arguments;
+/**
+ * Page script defining `call(command, args)`, which sends one call through the page's side of the
+ * bridge exactly as the interface does and resolves with a `BridgeAnswer`.
+ */
+export const PAGE_CALL = `
+  const call = (command, args) => new Promise((resolve) => {
     const id = 1e9 + Math.floor(Math.random() * 1e9);
     const listen = (event) => {
-      const reply = event.data;
-      if (event.source !== window || typeof reply !== 'object' || reply === null) return;
-      if (reply.snlBridge !== 'reply' || reply.id !== id) return;
-      removeEventListener('message', listen);
-      done(reply.ok ? { ok: true, value: JSON.parse(reply.value) } : { ok: false, error: reply.error });
+      const cut = event.detail.indexOf('\\n');
+      const [kind, answered, ok, form] = JSON.parse(event.detail.slice(0, cut));
+      if (kind !== 'reply' || answered !== id) return;
+      removeEventListener('snl-bridge', listen);
+      const rest = event.detail.slice(cut + 1);
+      const payload = form === 'text' ? { text: rest } : JSON.parse(rest);
+      resolve(ok ? { ok: true, value: payload } : { ok: false, error: payload });
     };
-    addEventListener('message', listen);
+    addEventListener('snl-bridge', listen);
     postMessage(JSON.stringify({ snlBridge: 'request', id, command, args }), location.origin);
+  });
+`;
+
+export function callBridge(app: AppWindow, command: string, args: Record<string, unknown> = {}): Promise<BridgeAnswer> {
+  return app.executeAsync<BridgeAnswer>(
+    `${PAGE_CALL}
+    const [command, args, done] = arguments;
+    call(command, args).then(done);
   `,
     command,
     args,
   );
+}
+
+/** The value of a call that succeeded; a failure throws its text. */
+export function answered(answer: BridgeAnswer): Record<string, unknown> {
+  if (!answer.ok) throw new Error(answer.error);
+  return answer.value as Record<string, unknown>;
 }
 
 export interface FetchedInApp {
@@ -32,17 +49,13 @@ export interface FetchedInApp {
 
 /**
  * One exchange through the app's own HTTP client as the interface makes it: the head through the
- * bridge, the body (read to the end as UTF-8 text) from the host's scheme, then its ending.
+ * bridge, then the whole body: as text through the bridge, or (not UTF-8) from the host's scheme.
  */
 export async function fetchInApp(
   app: AppWindow,
   url: string,
   init: { method?: string; headers?: Record<string, string>; body?: string } = {},
 ): Promise<FetchedInApp> {
-  const answered = (answer: BridgeAnswer): Record<string, unknown> => {
-    if (!answer.ok) throw new Error(answer.error);
-    return answer.value as Record<string, unknown>;
-  };
   const { id } = answered(
     await callBridge(app, 'http.send', {
       url,
@@ -52,11 +65,14 @@ export async function fetchInApp(
     }),
   );
   const head = answered(await callBridge(app, 'http.head', { id }));
-  const body = await app.executeAsync<string>(
-    'fetch(arguments[0]).then((served) => served.text()).then(arguments[1])',
-    head.body,
-  );
-  answered(await callBridge(app, 'http.finish', { id }));
+  const { text, address } = answered(await callBridge(app, 'http.body', { id }));
+  const body =
+    typeof text === 'string'
+      ? text
+      : await app.executeAsync<string>(
+          'fetch(arguments[0]).then((served) => served.text()).then(arguments[1])',
+          address,
+        );
   return {
     status: Number(head.status),
     headers: head.headers as [string, string][],

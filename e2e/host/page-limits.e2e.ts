@@ -59,7 +59,7 @@ describe('what the page may load', () => {
     app = undefined;
   });
 
-  it('keeps our own scripts, styles, fonts and body streams, and https pictures and frames', async () => {
+  it('keeps our own scripts, styles, fonts and response bodies, and https pictures and frames', async () => {
     app = await AppWindow.launch();
     const seen = await app.executeAsync<Record<string, unknown>>(
       `
@@ -82,7 +82,7 @@ describe('what the page may load', () => {
       secure.origin,
     );
     expect(seen).toEqual({ picture: true, frame: true, styled: true, fonts: true, drawn: true });
-    // The body of a response is read from our own scheme.
+    // A response's body reaches the page under this policy.
     expect((await fetchInApp(app, `${secure.origin}/player`)).body).toContain('pemutar');
   });
 

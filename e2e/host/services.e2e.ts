@@ -1,18 +1,23 @@
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
-import { callBridge, type BridgeAnswer } from './bridge-call';
+import { answered as value, callBridge, PAGE_CALL } from './bridge-call';
 import { loopbackHttps, type LoopbackHttps } from './loopback-https';
 
-const BIG = Buffer.alloc(3 * 1024 * 1024, 'sinelaya ');
+// A large page of text with letters beyond ASCII, and a body that is not UTF-8 (every byte value).
+const BIG_TEXT = Buffer.alloc(3 * 1024 * 1024, 'sinelaya ŝ😀 ');
+const BINARY = Buffer.from(Array.from({ length: 300 * 1024 }, (_, index) => (index * 7) % 256));
 
-function value(answer: BridgeAnswer): Record<string, unknown> {
-  if (!answer.ok) throw new Error(answer.error);
-  return answer.value as Record<string, unknown>;
-}
+const sha256 = (bytes: Buffer) => createHash('sha256').update(bytes).digest('hex');
+// Page script defining `digest(bytes)`: the SHA-256 of the bytes as hex.
+const PAGE_DIGEST = `
+  const digest = async (bytes) =>
+    [...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))].map((b) => b.toString(16).padStart(2, '0')).join('');
+`;
 
 /** Types a path into the GTK file chooser the app opened, as a user would, and accepts it. */
 async function answerFileDialog(title: string, path: string, replaceName: boolean, answered: () => boolean) {
@@ -56,7 +61,9 @@ describe('the platform services, called from the page', () => {
         response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'X-Sumber': 'stand-in' });
         response.end('<h1>Halo</h1>');
       } else if (request.url === '/besar') {
-        response.end(BIG);
+        response.end(BIG_TEXT);
+      } else if (request.url === '/biner') {
+        response.end(BINARY);
       } else if (request.url === '/ke-http') {
         response.writeHead(302, { Location: 'http://127.0.0.1:9/' }).end();
       } else {
@@ -81,7 +88,7 @@ describe('the platform services, called from the page', () => {
     await server.close();
   });
 
-  it('fetches an https page with the headers a page cannot set, and streams a large body', async () => {
+  it('fetches an https page with the headers a page cannot set; a large text body whole, a binary one intact', async () => {
     const { id } = value(
       await callBridge(app, 'http.send', {
         url: `${server.origin}/halaman`,
@@ -96,31 +103,36 @@ describe('the platform services, called from the page', () => {
       origin: 'https://anime.example',
       referer: 'https://anime.example/x/',
     });
+    expect(value(await callBridge(app, 'http.body', { id }))).toEqual({ text: '<h1>Halo</h1>' });
 
-    const big = value(await callBridge(app, 'http.send', { url: `${server.origin}/besar` }));
-    const bigHead = value(await callBridge(app, 'http.head', { id: big.id }));
-    // The body streams in binary from the host's own scheme, once, to the holder of its address.
-    const pieces = await app.executeAsync<number[]>(
-      `
-      const [address, done] = arguments;
-      fetch(address).then(async (response) => {
-        const reader = response.body.getReader();
-        const sizes = [];
-        for (let piece = await reader.read(); !piece.done; piece = await reader.read()) sizes.push(piece.value.length);
-        done(sizes);
-      });
+    // A body is read whole: text in one answer, a binary body once from the address that answer gives.
+    const textDigest = await app.executeAsync<string>(
+      `${PAGE_CALL}${PAGE_DIGEST}
+      const [url, done] = arguments;
+      (async () => {
+        const { value: sent } = await call('http.send', { url });
+        await call('http.head', { id: sent.id });
+        const { value: body } = await call('http.body', { id: sent.id });
+        done(await digest(new TextEncoder().encode(body.text)));
+      })();
     `,
-      bigHead.body,
+      `${server.origin}/besar`,
     );
-    expect(pieces.reduce((sum, size) => sum + size, 0)).toBe(BIG.length);
-    expect(pieces.length).toBeGreaterThan(1);
-    expect(await callBridge(app, 'http.finish', { id: big.id })).toEqual({ ok: true, value: null });
-    expect(
-      await app.executeAsync<string>(
-        'fetch(arguments[0]).then(() => arguments[1]("served twice"), (error) => arguments[1](error.name))',
-        bigHead.body,
-      ),
-    ).toBe('TypeError');
+    expect(textDigest).toBe(sha256(BIG_TEXT));
+
+    const binary = value(await callBridge(app, 'http.send', { url: `${server.origin}/biner` }));
+    value(await callBridge(app, 'http.head', { id: binary.id }));
+    const { address } = value(await callBridge(app, 'http.body', { id: binary.id }));
+    const read = () =>
+      app.executeAsync<string>(
+        `${PAGE_DIGEST}
+        const [address, done] = arguments;
+        fetch(address).then((served) => served.arrayBuffer()).then(digest).then(done, (error) => done(error.name));
+      `,
+        address,
+      );
+    expect(await read()).toBe(sha256(BINARY));
+    expect(await read()).toBe('TypeError');
 
     const redirected = value(await callBridge(app, 'http.send', { url: `${server.origin}/ke-http` }));
     expect(await callBridge(app, 'http.head', { id: redirected.id })).toMatchObject({

@@ -37,6 +37,8 @@ export interface SiteServer {
   restore(): void;
   /** Requests seen so far, newest last (method and path with query). */
   readonly log: string[];
+  /** When each request of `log` came, in milliseconds since the epoch. */
+  readonly logTimes: number[];
   close(): Promise<void>;
 }
 
@@ -70,6 +72,7 @@ export async function startSite(site: Site, host = '127.0.0.1', port = 0): Promi
   const served = new Map<string, Answer>();
   const delays = new Map<string, number>();
   const log: string[] = [];
+  const logTimes: number[] = [];
   let held: { gate: Promise<void>; open: () => void } | null = null;
   let answered = 0;
   const reply = (response: ServerResponse, answer: Answer) => {
@@ -83,6 +86,7 @@ export async function startSite(site: Site, host = '127.0.0.1', port = 0): Promi
   const server: Server = createServer({ key: testTls().key, cert: testTls().cert }, (request, response) => {
     const url = new URL(request.url ?? '/', `https://${request.headers.host ?? host}`);
     log.push(`${request.method ?? 'GET'} ${url.pathname}${url.search}`);
+    logTimes.push(Date.now());
     const failing = [...failures].find(([prefix]) => url.pathname.startsWith(prefix));
     if (failing) {
       return reply(response, { ...html(`<html><body><h1>Error ${failing[1]}</h1></body></html>`), status: failing[1] });
@@ -126,6 +130,7 @@ export async function startSite(site: Site, host = '127.0.0.1', port = 0): Promi
       release();
     },
     log,
+    logTimes,
     close,
   };
 }

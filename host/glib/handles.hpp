@@ -1,8 +1,10 @@
 #pragma once
 
+#include <gio/gio.h>
 #include <glib-object.h>
 #include <glib.h>
 
+#include <memory>
 #include <utility>
 
 #include "platform/handle.hpp"
@@ -21,6 +23,17 @@ using GVariantPtr = platform::Handle<GVariant, g_variant_unref>;
 template <typename T>
 GObjectPtr<T> adopt(T* object) {
   return GObjectPtr<T>(object);
+}
+
+// A stream over bytes it takes, without copying them: a string or vector of bytes it now owns.
+template <typename Container>
+GObjectPtr<GInputStream> stream_taking(Container&& owned) {
+  auto held = std::make_unique<std::decay_t<Container>>(std::forward<Container>(owned));
+  GBytesPtr bytes(g_bytes_new_with_free_func(
+      held->data(), held->size(), [](gpointer data) { delete static_cast<std::decay_t<Container>*>(data); },
+      held.get()));
+  held.release();  // now owned by the GBytes
+  return adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
 }
 
 // A GObject shared between owners, each holding a reference of its own.

@@ -41,13 +41,8 @@ void serve(WebKitURISchemeRequest* request, gpointer user_data) {
     const char* path = webkit_uri_scheme_request_get_path(request);
     auto asset = table.serve(path != nullptr ? path : "/");
 
-    auto body = std::make_unique<std::vector<unsigned char>>(std::move(asset.body));
-    const auto size = static_cast<gint64>(body->size());
-    glib::GBytesPtr bytes(g_bytes_new_with_free_func(
-        body->data(), body->size(),
-        [](gpointer owned) { delete static_cast<std::vector<unsigned char>*>(owned); }, body.get()));
-    body.release();  // now owned by the GBytes
-    auto stream = glib::adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
+    const auto size = static_cast<gint64>(asset.body.size());
+    auto stream = glib::stream_taking(std::move(asset.body));
     auto response = glib::adopt(webkit_uri_scheme_response_new(stream.get(), size));
     webkit_uri_scheme_response_set_content_type(response.get(), asset.content_type.c_str());
     // The content type alone does not reach Response.headers; the header map does.

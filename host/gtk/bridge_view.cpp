@@ -9,11 +9,15 @@ constexpr const char* kWorld = "snl-bridge";
 constexpr const char* kHandler = "snl";
 
 // Accepts only messages the top document posts to itself; anything a frame posts has another source.
+// Answers go back as an event whose detail is one string: a JSON head line, then the payload: JSON
+// text, or a text answer (`{ text }` from the host) as it is. A string crosses into the page's world
+// as it is, where a posted message would be copied twice.
 constexpr const char* kRelayTemplate = R"JS((() => {
   const key = "@KEY@";
   const handler = window.webkit.messageHandlers.snl;
   const origin = location.origin;
-  const answer = (message) => window.postMessage(message, origin);
+  const answer = (head, payload) =>
+    window.dispatchEvent(new CustomEvent('snl-bridge', { detail: JSON.stringify(head) + '\n' + payload }));
   window.addEventListener('message', (event) => {
     if (event.source !== window || event.origin !== origin || typeof event.data !== 'string') return;
     let message;
@@ -25,15 +29,17 @@ constexpr const char* kRelayTemplate = R"JS((() => {
     if (message === null || message.snlBridge !== 'request' || typeof message.id !== 'number') return;
     const id = message.id;
     handler.postMessage(JSON.stringify({ key, command: message.command, args: message.args })).then(
-      (value) => answer({ snlBridge: 'reply', id, ok: true, value }),
-      (error) => answer({ snlBridge: 'reply', id, ok: false, error: String(error && error.message) }),
+      (value) =>
+        typeof value === 'string' ? answer(['reply', id, true], value) : answer(['reply', id, true, 'text'], value.text),
+      (error) => answer(['reply', id, false], JSON.stringify(String(error && error.message))),
     );
   });
 })();)JS";
 
 // Runs in the relay's world; `name` and `value` arrive as arguments, never spliced into the script.
 constexpr const char* kEmitScript =
-    "window.postMessage({ snlBridge: 'event', name, value }, location.origin);";
+    "window.dispatchEvent(new CustomEvent('snl-bridge', { detail: JSON.stringify(['event', name]) + '\\n' + "
+    "value }));";
 
 std::string relay_script(const std::string& launch_key) {
   if (launch_key.find_first_not_of("0123456789abcdef") != std::string::npos)
@@ -110,7 +116,15 @@ gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebK
       webkit_script_message_reply_return_error_message(held.get(), outcome.error.c_str());
       return;
     }
-    // Data only: the answer is JSON text the page parses, never script the page runs.
+    // Data only: the answer is JSON text the page parses, or a text it takes as it is; never script.
+    if (outcome.text) {
+      const glib::GBytesPtr bytes(g_bytes_new_static(outcome.text->data(), outcome.text->size()));
+      auto text = glib::adopt(jsc_value_new_string_from_bytes(held_context.get(), bytes.get()));
+      auto answer = glib::adopt(jsc_value_new_object(held_context.get(), nullptr, nullptr));
+      jsc_value_object_set_property(answer.get(), "text", text.get());
+      webkit_script_message_reply_return_value(held.get(), answer.get());
+      return;
+    }
     const auto json = outcome.value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     auto answer = glib::adopt(jsc_value_new_string(held_context.get(), json.c_str()));
     webkit_script_message_reply_return_value(held.get(), answer.get());

@@ -8,7 +8,6 @@
 #include "grant/request_shape.hpp"
 #include "platform/launch_key.hpp"
 #include "routes/answers.hpp"
-#include "services/body_stream.hpp"
 
 namespace snl::routes {
 namespace {
@@ -47,30 +46,37 @@ bridge::Routes HttpRoutes::routes() {
        {{"id", ParamType::kInteger}},
        [this](const json& args, Responder respond) {
          const auto id = args["id"].get<std::uint64_t>();
-         http_.head(id, [this, id, respond](std::variant<services::HttpHead, services::HttpFailure> result) {
+         http_.head(id, [id, respond](std::variant<services::HttpHead, services::HttpFailure> result) {
            if (auto* failure = std::get_if<services::HttpFailure>(&result))
              return respond(Outcome::failure(failure->text));
-           // The body is read from our own scheme, in binary, with a token only this answer carries.
-           const auto token = platform::generate_launch_key();
-           body_tokens_[id] = token;
-           auto head = head_to_json(id, std::get<services::HttpHead>(result));
-           head["body"] = std::string(app::kAppOrigin) + kBodyPath + std::to_string(id) + "/" + token;
-           respond(Outcome::success(std::move(head)));
+           respond(Outcome::success(head_to_json(id, std::get<services::HttpHead>(result))));
          });
        }},
-      {"http.finish",
+      {"http.body",
        {{"id", ParamType::kInteger}},
        [this](const json& args, Responder respond) {
-         const auto ending = body_endings_.find(args["id"].get<std::uint64_t>());
-         if (ending == body_endings_.end()) return respond(Outcome::failure("the body has not ended"));
-         const auto failure = ending->second;
-         body_endings_.erase(ending);
-         respond(done_or_failed(failure));
+         const auto id = args["id"].get<std::uint64_t>();
+         http_.read_body(id, [this, id, respond](std::variant<std::string, services::HttpFailure> result) {
+           if (auto* failure = std::get_if<services::HttpFailure>(&result))
+             return respond(Outcome::failure(failure->text));
+           auto& body = std::get<std::string>(result);
+           // Only valid UTF-8 travels as text, so the page's string stands for exactly the bytes that
+           // came; NUL bytes, which no page of text holds, mark a body as binary too.
+           if (g_utf8_validate_len(body.data(), body.size(), nullptr))
+             return respond(Outcome::success_text(std::move(body)));
+           // Binary: read from our own scheme with a token only this answer carries.
+           const auto token = platform::generate_launch_key();
+           held_bodies_[id] = HeldBody{token, std::move(body)};
+           respond(Outcome::success(
+               {{"address", std::string(app::kAppOrigin) + kBodyPath + std::to_string(id) + "/" + token}}));
+         });
        }},
       {"http.cancel",
        {{"id", ParamType::kInteger}},
        [this](const json& args, Responder respond) {
-         http_.cancel(args["id"].get<std::uint64_t>());
+         const auto id = args["id"].get<std::uint64_t>();
+         http_.cancel(id);
+         held_bodies_.erase(id);
          respond(Outcome::success());
        }},
   };
@@ -81,25 +87,24 @@ void HttpRoutes::serve_body(WebKitURISchemeRequest* request, std::string_view id
   std::uint64_t id = 0;
   const auto id_text = id_and_token.substr(0, slash);
   const auto parsed = std::from_chars(id_text.data(), id_text.data() + id_text.size(), id);
-  const auto token = body_tokens_.find(id);
+  const auto held = held_bodies_.find(id);
   if (webkit_uri_scheme_request_get_web_view(request) != page_view_ || slash == std::string_view::npos ||
-      parsed.ec != std::errc() || token == body_tokens_.end() ||
-      token->second != id_and_token.substr(slash + 1)) {
+      parsed.ec != std::errc() || held == held_bodies_.end() ||
+      held->second.token != id_and_token.substr(slash + 1)) {
     glib::GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no such response body"));
     return webkit_uri_scheme_request_finish_error(request, error.get());
   }
-  body_tokens_.erase(token);
-  auto stream = services::stream_body(
-      http_, id, [this, id](std::optional<std::string> failure) { body_endings_[id] = std::move(failure); });
-  auto response = glib::adopt(webkit_uri_scheme_response_new(stream.get(), -1));
+  const auto length = static_cast<gint64>(held->second.bytes.size());
+  auto stream = glib::stream_taking(std::move(held->second.bytes));
+  held_bodies_.erase(held);  // one read only
+  auto response = glib::adopt(webkit_uri_scheme_response_new(stream.get(), length));
   webkit_uri_scheme_response_set_content_type(response.get(), "application/octet-stream");
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
 void HttpRoutes::page_replaced() {
   http_.cancel_all();
-  body_tokens_.clear();
-  body_endings_.clear();
+  held_bodies_.clear();
 }
 
 }  // namespace snl::routes

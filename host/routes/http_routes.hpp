@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +12,9 @@
 
 namespace snl::routes {
 
-// The HTTP client's routes. A response body is not sent through the bridge: `http.head` answers an
-// address on our own scheme with a one-time token, and the web view reads the body from there.
+// The HTTP client's routes. `http.body` answers a whole body that is UTF-8 text in one reply: one
+// message to the web view, where our scheme would cut it into 8 KiB messages. Any other body is read
+// once from our own scheme, at an address with a one-time token that answer gives.
 class HttpRoutes {
  public:
   explicit HttpRoutes(services::HttpClient& http) : http_(http) {}
@@ -29,7 +29,7 @@ class HttpRoutes {
   // Bodies are served to this view alone, the one showing our page.
   void set_page_view(WebKitWebView* view) { page_view_ = view; }
 
-  // Answers the web view's request for a response body ("<id>/<token>" of the address http.head gave).
+  // Answers the web view's request for a binary body ("<id>/<token>" of the address http.body gave).
   void serve_body(WebKitURISchemeRequest* request, std::string_view id_and_token);
 
   // A new document replaced the page: what the old one started and left running ends here.
@@ -38,8 +38,11 @@ class HttpRoutes {
  private:
   services::HttpClient& http_;
   WebKitWebView* page_view_ = nullptr;
-  std::map<std::uint64_t, std::string> body_tokens_;                  // one read of each body
-  std::map<std::uint64_t, std::optional<std::string>> body_endings_;  // how each body ended
+  struct HeldBody {
+    std::string token;
+    std::string bytes;
+  };
+  std::map<std::uint64_t, HeldBody> held_bodies_;  // binary bodies waiting for their one read
 };
 
 }  // namespace snl::routes

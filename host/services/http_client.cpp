@@ -48,15 +48,13 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
     // Guarded by Shared::mutex.
     std::optional<HttpHead> head;
     bool head_taken = false;
-    std::string buffer;
-    std::size_t received = 0;
-    bool paused = false;
+    std::string body;
     bool finished = false;
     std::optional<std::string> failure;
     HeadCallback on_head;
-    ChunkCallback on_chunk;
+    BodyCallback on_body;
   };
-  enum class Order { kStart, kCancel, kResume };
+  enum class Order { kStart, kCancel };
 
   HttpClientSettings settings;
   CurlMultiPtr multi{curl_multi_init()};
@@ -90,19 +88,15 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
           callback(HttpFailure{text});
         };
         exchanges.erase(found);
-      } else if (exchange.on_chunk && !exchange.buffer.empty()) {
-        deliver = [callback = std::move(exchange.on_chunk), bytes = std::move(exchange.buffer)] {
-          callback(BodyChunk{bytes, false});
-        };
-        exchange.on_chunk = nullptr;
-        exchange.buffer.clear();
-        if (exchange.paused) order(Order::kResume, found->second);
-      } else if (exchange.on_chunk && exchange.finished) {
-        auto callback = std::move(exchange.on_chunk);
+      } else if (exchange.on_body && exchange.finished) {
         if (exchange.failure)
-          deliver = [callback, text = *exchange.failure] { callback(HttpFailure{text}); };
+          deliver = [callback = std::move(exchange.on_body), text = *exchange.failure] {
+            callback(HttpFailure{text});
+          };
         else
-          deliver = [callback] { callback(BodyChunk{{}, true}); };
+          deliver = [callback = std::move(exchange.on_body), body = std::move(exchange.body)]() mutable {
+            callback(std::move(body));
+          };
         exchanges.erase(found);
       }
     }
@@ -154,23 +148,13 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
   }
 
   std::size_t take_body(Exchange& exchange, std::string_view bytes) {
-    bool reader_waiting = false;
-    {
-      std::lock_guard lock(mutex);
-      if (exchange.received + bytes.size() > settings.max_body_bytes) {
-        exchange.failure =
-            "response body larger than " + std::to_string(settings.max_body_bytes >> 20) + " MiB";
-        return 0;  // aborts the transfer
-      }
-      if (exchange.buffer.size() >= settings.buffer_bytes) {
-        exchange.paused = true;
-        return CURL_WRITEFUNC_PAUSE;  // curl hands the same bytes again on resume
-      }
-      exchange.buffer.append(bytes);
-      exchange.received += bytes.size();
-      reader_waiting = static_cast<bool>(exchange.on_chunk);
+    std::lock_guard lock(mutex);
+    if (exchange.body.size() + bytes.size() > settings.max_body_bytes) {
+      exchange.failure =
+          "response body larger than " + std::to_string(settings.max_body_bytes >> 20) + " MiB";
+      return 0;  // aborts the transfer
     }
-    if (reader_waiting) wake_main(exchange.id);
+    exchange.body.append(bytes);
     return bytes.size();
   }
 
@@ -257,34 +241,34 @@ void HttpClient::head(std::uint64_t id, HeadCallback on_head) {
   shared_->settle(id);
 }
 
-void HttpClient::read(std::uint64_t id, ChunkCallback on_chunk) {
+void HttpClient::read_body(std::uint64_t id, BodyCallback on_body) {
   bool waiting = false;
   {
     std::lock_guard lock(shared_->mutex);
     const auto found = shared_->exchanges.find(id);
-    if (found != shared_->exchanges.end() && found->second->head_taken && !found->second->on_chunk) {
-      found->second->on_chunk = std::move(on_chunk);
+    if (found != shared_->exchanges.end() && found->second->head_taken && !found->second->on_body) {
+      found->second->on_body = std::move(on_body);
       waiting = true;
     }
   }
-  if (!waiting) return on_chunk(HttpFailure{"no such response body"});
+  if (!waiting) return on_body(HttpFailure{"no such response body"});
   shared_->settle(id);
 }
 
 void HttpClient::cancel(std::uint64_t id) {
   HeadCallback on_head;
-  ChunkCallback on_chunk;
+  BodyCallback on_body;
   {
     std::lock_guard lock(shared_->mutex);
     const auto found = shared_->exchanges.find(id);
     if (found == shared_->exchanges.end()) return;
     on_head = std::move(found->second->on_head);
-    on_chunk = std::move(found->second->on_chunk);
+    on_body = std::move(found->second->on_body);
     shared_->order(Shared::Order::kCancel, found->second);
     shared_->exchanges.erase(found);
   }
   if (on_head) on_head(HttpFailure{kCancelled});
-  if (on_chunk) on_chunk(HttpFailure{kCancelled});
+  if (on_body) on_body(HttpFailure{kCancelled});
 }
 
 void HttpClient::cancel_all() {
@@ -325,14 +309,8 @@ void HttpClient::run_transfers() {
           }
           shared.wake_main(exchange->id);
         }
-      } else if (what == Shared::Order::kCancel) {
+      } else {
         stop(exchange);
-      } else if (running.contains(exchange->easy.get())) {
-        {
-          std::lock_guard lock(shared.mutex);
-          exchange->paused = false;
-        }
-        curl_easy_pause(exchange->easy.get(), CURLPAUSE_CONT);
       }
     }
     int active = 0;

@@ -33,25 +33,18 @@ struct HttpFailure {
   std::string text;
 };
 
-// One piece of the body; `done` marks the end (with no bytes).
-struct BodyChunk {
-  std::string bytes;
-  bool done = false;
-};
-
 using HeadCallback = std::function<void(std::variant<HttpHead, HttpFailure>)>;
-using ChunkCallback = std::function<void(std::variant<BodyChunk, HttpFailure>)>;
+using BodyCallback = std::function<void(std::variant<std::string, HttpFailure>)>;
 
 struct HttpClientSettings {
   // Trusted besides the system's store; only test builds ever set it.
   std::optional<std::string> extra_ca_file;
   std::size_t max_body_bytes = std::size_t{64} << 20;
-  // The transfer pauses while this much is waiting for the page to read it.
-  std::size_t buffer_bytes = std::size_t{1} << 20;
 };
 
 // HTTPS exchanges driven by one background thread; every callback runs on the main loop's thread.
-// Every redirect hop must be https as well. The page pulls the body chunk by chunk.
+// Every redirect hop must be https as well. A body is handed over whole: the page reads every body
+// to its end, and one hand-over at the end wakes the main thread once instead of once per piece.
 class HttpClient {
  public:
   explicit HttpClient(HttpClientSettings settings);
@@ -63,8 +56,8 @@ class HttpClient {
   std::uint64_t send(HttpRequest request);
   // Hands over the final head (after any redirects) or the failure, once known.
   void head(std::uint64_t id, HeadCallback on_head);
-  // Hands over the next piece of the body once there is one; only after the head.
-  void read(std::uint64_t id, ChunkCallback on_chunk);
+  // Hands over the whole body once it has ended, or the failure; only after the head.
+  void read_body(std::uint64_t id, BodyCallback on_body);
   // Stops the exchange wherever it is; a pending head or read fails as cancelled.
   void cancel(std::uint64_t id);
   // Stops every exchange (the page that started them is gone).

@@ -12,7 +12,6 @@
 
 namespace {
 
-using snl::services::BodyChunk;
 using snl::services::HttpClient;
 using snl::services::HttpClientSettings;
 using snl::services::HttpFailure;
@@ -39,31 +38,16 @@ class HttpClientTest : public ::testing::Test {
     return *result;
   }
 
-  static std::variant<BodyChunk, HttpFailure> next_chunk(HttpClient& client, std::uint64_t id) {
-    std::optional<std::variant<BodyChunk, HttpFailure>> result;
-    client.read(id, [&](auto answer) { result = std::move(answer); });
-    EXPECT_TRUE(run_until([&] { return result.has_value(); }));
-    return *result;
-  }
-
   struct Body {
     std::string bytes;
-    int chunks = 0;
     std::optional<std::string> failure;
   };
-  static Body read_all(HttpClient& client, std::uint64_t id) {
-    Body body;
-    for (;;) {
-      auto chunk = next_chunk(client, id);
-      if (auto* failure = std::get_if<HttpFailure>(&chunk)) {
-        body.failure = failure->text;
-        return body;
-      }
-      auto& piece = std::get<BodyChunk>(chunk);
-      if (piece.done) return body;
-      body.bytes += piece.bytes;
-      ++body.chunks;
-    }
+  static Body body_of(HttpClient& client, std::uint64_t id) {
+    std::optional<std::variant<std::string, HttpFailure>> result;
+    client.read_body(id, [&](auto answer) { result = std::move(answer); });
+    EXPECT_TRUE(run_until([&] { return result.has_value(); }));
+    if (auto* failure = std::get_if<HttpFailure>(&*result)) return {{}, failure->text};
+    return {std::get<std::string>(*result), std::nullopt};
   }
 
   static HttpRequest get(const std::string& path) {
@@ -90,7 +74,7 @@ TEST_F(HttpClientTest, AnswersStatusHeadersFinalAddressAndBody) {
   EXPECT_EQ(head.status, 200);
   EXPECT_EQ(header(head, "x-stand-in"), "yes");
   EXPECT_EQ(head.final_url, server_->url("/hello"));
-  EXPECT_EQ(read_all(client, id).bytes, "hello");
+  EXPECT_EQ(body_of(client, id).bytes, "hello");
 }
 
 TEST_F(HttpClientTest, FollowsAnHttpsRedirectAndReportsWhereItEnded) {
@@ -112,44 +96,44 @@ TEST_F(HttpClientTest, ANotFoundAnswerIsAnAnswerNotAFailure) {
   HttpClient client(trusting());
   const auto id = client.send(get("/nothing-here"));
   EXPECT_EQ(std::get<HttpHead>(head_of(client, id)).status, 404);
-  EXPECT_EQ(read_all(client, id).bytes, "not here");
+  EXPECT_EQ(body_of(client, id).bytes, "not here");
 }
 
-TEST_F(HttpClientTest, StreamsAMultiMegabyteBodyInPiecesIntact) {
+TEST_F(HttpClientTest, HandsOverAMultiMegabyteBodyWholeAndIntact) {
   HttpClient client(trusting());
   constexpr std::size_t size = 6u << 20;
   const auto id = client.send(get("/big?bytes=" + std::to_string(size)));
   ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
-  const auto body = read_all(client, id);
+  const auto body = body_of(client, id);
   ASSERT_FALSE(body.failure);
   ASSERT_EQ(body.bytes.size(), size);
-  EXPECT_GT(body.chunks, 1);
   for (std::size_t i = 0; i < size; i += 4099)
     ASSERT_EQ(static_cast<unsigned char>(body.bytes[i]), i % 256) << i;
+  // Handed over once: the exchange is gone.
+  EXPECT_TRUE(body_of(client, id).failure);
 }
 
 TEST_F(HttpClientTest, FailsCleanlyWhenTheBodyExceedsTheCap) {
   HttpClient client(trusting(std::size_t{1} << 20));
   const auto id = client.send(get("/big?bytes=" + std::to_string(3u << 20)));
   ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
-  const auto body = read_all(client, id);
+  const auto body = body_of(client, id);
   ASSERT_TRUE(body.failure);
   EXPECT_NE(body.failure->find("larger than 1 MiB"), std::string::npos);
   EXPECT_LE(body.bytes.size(), std::size_t{1} << 20);
 }
 
-TEST_F(HttpClientTest, CancellingWhileTheBodyStreamsFailsThePendingReadAndForgetsTheExchange) {
+TEST_F(HttpClientTest, CancellingWhileTheBodyArrivesFailsThePendingReadAndForgetsTheExchange) {
   HttpClient client(trusting());
   const auto id = client.send(get("/stall-body"));
   ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
-  ASSERT_TRUE(std::holds_alternative<BodyChunk>(next_chunk(client, id)));
 
-  std::optional<std::variant<BodyChunk, HttpFailure>> pending;
-  client.read(id, [&](auto answer) { pending = std::move(answer); });
+  std::optional<std::variant<std::string, HttpFailure>> pending;
+  client.read_body(id, [&](auto answer) { pending = std::move(answer); });
   client.cancel(id);
   ASSERT_TRUE(run_until([&] { return pending.has_value(); }));
   EXPECT_EQ(std::get<HttpFailure>(*pending).text, "request cancelled");
-  EXPECT_TRUE(std::holds_alternative<HttpFailure>(next_chunk(client, id)));
+  EXPECT_TRUE(body_of(client, id).failure);
 }
 
 TEST_F(HttpClientTest, CancellingBeforeTheHeadFailsTheWaitingCall) {
@@ -168,15 +152,14 @@ TEST_F(HttpClientTest, CancellingEverythingEndsEveryExchangeAndItsWaitingCalls) 
   const auto stalled = client.send(get("/stall-body"));
   ASSERT_EQ(std::get<HttpHead>(head_of(client, stalled)).status, 200);
   std::optional<std::variant<HttpHead, HttpFailure>> head;
-  std::optional<std::variant<BodyChunk, HttpFailure>> chunk;
+  std::optional<std::variant<std::string, HttpFailure>> body;
   client.head(slow, [&](auto answer) { head = std::move(answer); });
-  ASSERT_TRUE(std::holds_alternative<BodyChunk>(next_chunk(client, stalled)));
-  client.read(stalled, [&](auto answer) { chunk = std::move(answer); });
+  client.read_body(stalled, [&](auto answer) { body = std::move(answer); });
   client.cancel_all();
-  ASSERT_TRUE(run_until([&] { return head.has_value() && chunk.has_value(); }, std::chrono::seconds(2)));
+  ASSERT_TRUE(run_until([&] { return head.has_value() && body.has_value(); }, std::chrono::seconds(2)));
   EXPECT_EQ(std::get<HttpFailure>(*head).text, "request cancelled");
-  EXPECT_EQ(std::get<HttpFailure>(*chunk).text, "request cancelled");
-  EXPECT_TRUE(std::holds_alternative<HttpFailure>(next_chunk(client, stalled)));
+  EXPECT_EQ(std::get<HttpFailure>(*body).text, "request cancelled");
+  EXPECT_TRUE(body_of(client, stalled).failure);
 }
 
 TEST_F(HttpClientTest, ASlowHeadDoesNotHoldUpTheMainLoop) {
@@ -194,7 +177,7 @@ TEST_F(HttpClientTest, ASlowHeadDoesNotHoldUpTheMainLoop) {
   g_source_remove(ticker);
   EXPECT_EQ(std::get<HttpHead>(head).status, 200);
   EXPECT_GE(ticks, 10);
-  EXPECT_EQ(read_all(client, id).bytes, "late");
+  EXPECT_EQ(body_of(client, id).bytes, "late");
 }
 
 TEST_F(HttpClientTest, SendsMethodBodyAndTheHeadersAPageCannotSet) {
@@ -208,7 +191,7 @@ TEST_F(HttpClientTest, SendsMethodBodyAndTheHeadersAPageCannotSet) {
                      {"Content-Type", "application/x-www-form-urlencoded; charset=UTF-8"}};
   const auto id = client.send(request);
   ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
-  const auto echoed = nlohmann::json::parse(read_all(client, id).bytes);
+  const auto echoed = nlohmann::json::parse(body_of(client, id).bytes);
   EXPECT_EQ(echoed["body"], "a=1&b=dua");
   EXPECT_EQ(echoed["headers"]["User-Agent"], "Sinelaya Test");
   EXPECT_EQ(echoed["headers"]["Origin"], "https://anime.example");

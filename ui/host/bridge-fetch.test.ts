@@ -7,22 +7,25 @@ interface ScriptedExchange {
   status: number;
   headers?: [string, string][];
   url?: string;
-  chunks?: string[];
+  /** The body the host answers as text. */
+  text?: string;
+  /** A body that is not text: the host serves these pieces from its scheme instead. */
+  binary?: Uint8Array[];
   /** Never answers the head (a slow server). */
   stallHead?: boolean;
-  /** Never answers reads after the given chunks (a stalled body). */
+  /** Never answers the body (a stalled server). */
   stallBody?: boolean;
   failure?: string;
   /** What the host answers to the send, in place of a proper id. */
   sendAnswer?: unknown;
-  /** How the host says the body ended, when it broke off. */
+  /** The host's failure of the body (it broke off). */
   bodyFailure?: string;
 }
 
 /** Speaks the host's HTTP protocol over a scripted exchange and records what the page asked. */
 function scriptedHost(exchange: ScriptedExchange) {
   const asked: string[] = [];
-  const chunks = [...(exchange.chunks ?? [])];
+  const pieces = [...(exchange.binary ?? [])];
   const never = new Promise<never>(() => undefined);
   const call: BridgeCall = async (command) => {
     asked.push(command);
@@ -37,29 +40,26 @@ function scriptedHost(exchange: ScriptedExchange) {
           status: exchange.status,
           headers: exchange.headers ?? [],
           url: exchange.url ?? 'https://a.example/',
-          body: 'app://localhost/__snl/http/7/token',
         };
-      case 'http.finish':
+      case 'http.body':
+        if (exchange.stallBody) return never;
         if (exchange.bodyFailure) throw new Error(exchange.bodyFailure);
-        return null;
+        return exchange.binary ? { address: 'app://localhost/__snl/http/7/token' } : { text: exchange.text ?? '' };
       case 'http.cancel':
         return null;
       default:
         throw new Error(`unknown command ${command}`);
     }
   };
-  // The body as the host's scheme would serve it, one piece per pull.
+  // A body that is not text, as the host's scheme serves it, one piece per pull.
   const openBody: BodyOpener = async (address) => {
     asked.push(`open ${address}`);
     return new ReadableStream<Uint8Array>(
       {
         pull(controller) {
-          asked.push('pull');
-          const next = chunks.shift();
-          if (next !== undefined) controller.enqueue(new TextEncoder().encode(next));
-          else if (exchange.stallBody) return never;
+          const next = pieces.shift();
+          if (next !== undefined) controller.enqueue(next);
           else controller.close();
-          return undefined;
         },
       },
       { highWaterMark: 0 },
@@ -69,13 +69,8 @@ function scriptedHost(exchange: ScriptedExchange) {
   return { fetch, asked };
 }
 
-function bodyOf(response: Response): ReadableStream<Uint8Array> {
-  if (!response.body) throw new Error('no body');
-  return response.body;
-}
-
 describe('fetch through the bridge', () => {
-  it('gives a standard Response with status, headers, final address and the streamed body', async () => {
+  it('gives a standard Response with status, headers, final address and the body sent as text', async () => {
     const host = scriptedHost({
       status: 200,
       headers: [
@@ -83,24 +78,23 @@ describe('fetch through the bridge', () => {
         ['x-bad', 'ŝ\u{1F600}'],
       ],
       url: 'https://a.example/final',
-      chunks: ['<p>satu', ' dua</p>'],
+      text: '<p>satu dua ŝ\u{1F600}</p>',
     });
     const response = await host.fetch('https://a.example/start');
     expect(response.status).toBe(200);
     expect(response.ok).toBe(true);
     expect(response.headers.get('content-type')).toBe('text/html; charset=utf-8');
     expect(response.url).toBe('https://a.example/final');
-    expect(await response.text()).toBe('<p>satu dua</p>');
+    expect(await response.text()).toBe('<p>satu dua ŝ\u{1F600}</p>');
+    expect(host.asked).toEqual(['http.send', 'http.head', 'http.body']);
   });
 
-  it('pulls the body only as the page reads it', async () => {
-    const host = scriptedHost({ status: 200, chunks: ['a', 'b', 'c'] });
-    const response = await host.fetch('https://a.example/');
-    const reader = bodyOf(response).getReader();
-    expect(new TextDecoder().decode((await reader.read()).value)).toBe('a');
-    expect(host.asked.filter((command) => command === 'pull').length).toBeLessThanOrEqual(2);
-    await reader.cancel();
-    expect(host.asked.at(-1)).toBe('http.cancel');
+  it('reads a body that is not text byte for byte from the address the host gave', async () => {
+    const bytes = [new Uint8Array([0xff, 0x00, 0xc3]), new Uint8Array([0x28, 0x80])];
+    const host = scriptedHost({ status: 200, binary: bytes });
+    const response = await host.fetch('https://a.example/gambar');
+    expect(new Uint8Array(await response.arrayBuffer())).toEqual(new Uint8Array([0xff, 0x00, 0xc3, 0x28, 0x80]));
+    expect(host.asked).toEqual(['http.send', 'http.head', 'http.body', 'open app://localhost/__snl/http/7/token']);
   });
 
   it('fails at once with the reason of a signal that has already fired, sending nothing', async () => {
@@ -122,20 +116,19 @@ describe('fetch through the bridge', () => {
     expect(host.asked).toContain('http.cancel');
   });
 
-  it('fails the body stream with the reason and cancels on the host when aborted mid-body', async () => {
-    const host = scriptedHost({ status: 200, chunks: ['awal'], stallBody: true });
+  it('fails with the reason and cancels on the host when aborted while the body arrives', async () => {
+    const host = scriptedHost({ status: 200, stallBody: true });
     const controller = new AbortController();
-    const response = await host.fetch('https://a.example/', { signal: controller.signal });
-    const reader = bodyOf(response).getReader();
-    await reader.read();
-    const next = reader.read();
+    const pending = host.fetch('https://a.example/', { signal: controller.signal });
+    await new Promise((done) => setTimeout(done, 0));
+    expect(host.asked.at(-1)).toBe('http.body');
     controller.abort();
-    await expect(next).rejects.toBe(controller.signal.reason);
-    expect(host.asked).toContain('http.cancel');
+    await expect(pending).rejects.toBe(controller.signal.reason);
+    expect(host.asked.at(-1)).toBe('http.cancel');
   });
 
-  it('fails the body when the host says it broke off, though its stream simply ended', async () => {
-    const response = await scriptedHost({ status: 200, chunks: ['sebagian'], bodyFailure: 'request cancelled' }).fetch(
+  it('fails the body when the host says it broke off', async () => {
+    const response = await scriptedHost({ status: 200, bodyFailure: 'request cancelled' }).fetch(
       'https://a.example/',
     );
     await expect(response.text()).rejects.toThrow('request cancelled');

@@ -39,10 +39,16 @@ const openServedBody: BodyOpener = async (address, signal) => {
   return served.body;
 };
 
+/** A body whose reading fails with `error`: the head arrived, the rest did not. */
+function brokenBody(error: unknown): ReadableStream<Uint8Array> {
+  return new ReadableStream({ start: (controller) => controller.error(error) });
+}
+
 /**
- * HTTP through the host's client: the head arrives through the bridge; the body streams in binary
- * from the host's own scheme as the page reads it, and the host then says whether it ended whole.
- * An abort stops the exchange on the host too.
+ * HTTP through the host's client. The head arrives through the bridge, then the whole body: as text
+ * in one bridge answer when it is UTF-8 (what the sources send), else in binary from the host's own
+ * scheme. The Response is built from the text itself, which its readers take back without decoding
+ * it again. An abort stops the exchange on the host too.
  */
 export async function fetchThroughBridge(
   call: BridgeCall,
@@ -62,51 +68,28 @@ export async function fetchThroughBridge(
   const id = field(sent, 'id', isNumber);
   const cancel = () => void call('http.cancel', { id }).catch(() => undefined);
   signal?.addEventListener('abort', cancel, { once: true });
-  const finished = () => signal?.removeEventListener('abort', cancel);
-
-  let head: Record<string, unknown>;
   try {
-    head = asRecord(await untilAborted(call('http.head', { id }), signal), 'http.head');
-  } catch (error) {
-    finished();
-    throw error;
+    const head = asRecord(await untilAborted(call('http.head', { id }), signal), 'http.head');
+    const status = field(head, 'status', isNumber);
+    let body: BodyInit | null = null;
+    if (NULL_BODY_STATUSES.has(status)) {
+      cancel();
+    } else {
+      try {
+        const answer = asRecord(await untilAborted(call('http.body', { id }), signal), 'http.body');
+        // Binary: the host holds the whole body for a one-time address on its own scheme.
+        body = isString(answer.text)
+          ? answer.text
+          : await untilAborted(openBody(field(answer, 'address', isString), signal), signal);
+      } catch (error) {
+        if (signal?.aborted) throw error;
+        body = brokenBody(error);
+      }
+    }
+    const response = new Response(body, { status, headers: headersOf(head.headers) });
+    Object.defineProperty(response, 'url', { value: field(head, 'url', isString) });
+    return response;
+  } finally {
+    signal?.removeEventListener('abort', cancel);
   }
-  const status = field(head, 'status', isNumber);
-  const headers = headersOf(head.headers);
-
-  let body: ReadableStream<Uint8Array> | null = null;
-  if (NULL_BODY_STATUSES.has(status)) {
-    finished();
-    cancel();
-  } else {
-    const address = field(head, 'body', isString);
-    let reader: ReadableStreamDefaultReader<Uint8Array> | undefined;
-    body = new ReadableStream<Uint8Array>({
-      async pull(controller) {
-        try {
-          reader ??= (await untilAborted(openBody(address, signal), signal)).getReader();
-          const piece = await untilAborted(reader.read(), signal);
-          if (!piece.done) {
-            controller.enqueue(piece.value);
-            return;
-          }
-          // The stream's end alone cannot tell a whole body from a broken one; the host can.
-          await untilAborted(call('http.finish', { id }), signal);
-          finished();
-          controller.close();
-        } catch (error) {
-          finished();
-          controller.error(error);
-        }
-      },
-      cancel() {
-        finished();
-        cancel();
-        void reader?.cancel().catch(() => undefined);
-      },
-    });
-  }
-  const response = new Response(body, { status, headers });
-  Object.defineProperty(response, 'url', { value: field(head, 'url', isString) });
-  return response;
 }

@@ -1,7 +1,9 @@
 // The page's end of the bridge. Calls go to the relay the host injects into this document (in a
 // script world of its own) as messages the document posts to itself; the relay adds the launch key,
-// which this world never sees, and posts the answer back, whose value is JSON text: data, never script.
-// Host events arrive the same way, as a name and a JSON payload.
+// which this world never sees. Answers and host events come back as a `snl-bridge` event whose detail
+// is one string, a JSON head line and a payload: JSON text, or for a text answer the text itself, which
+// is neither escaped nor parsed. Data, never script. A string passes between the worlds as it is, so a
+// large answer is not copied on the way.
 
 import { deliverHostEvent } from './events';
 
@@ -16,27 +18,32 @@ const waiters = new Map<number, Waiter>();
 let nextId = 1;
 let listening = false;
 
-function onMessage(event: MessageEvent): void {
-  if (event.source !== window || event.origin !== location.origin) return;
-  const message: unknown = event.data;
-  if (typeof message !== 'object' || message === null) return;
-  const { snlBridge, id, ok, value, error, name } = message as Record<string, unknown>;
-  if (snlBridge === 'event' && typeof name === 'string' && typeof value === 'string') {
-    deliverHostEvent(name, JSON.parse(value));
+function onAnswer(event: Event): void {
+  const detail: unknown = event instanceof CustomEvent ? event.detail : null;
+  if (typeof detail !== 'string') return;
+  const cut = detail.indexOf('\n');
+  if (cut < 0) return;
+  const head: unknown = JSON.parse(detail.slice(0, cut));
+  if (!Array.isArray(head)) return;
+  const [kind, idOrName, ok, form] = head as unknown[];
+  if (kind === 'event' && typeof idOrName === 'string') {
+    deliverHostEvent(idOrName, JSON.parse(detail.slice(cut + 1)));
     return;
   }
-  if (snlBridge !== 'reply' || typeof id !== 'number') return;
-  const waiter = waiters.get(id);
+  if (kind !== 'reply' || typeof idOrName !== 'number') return;
+  const waiter = waiters.get(idOrName);
   if (!waiter) return;
-  waiters.delete(id);
-  if (ok === true && typeof value === 'string') waiter.resolve(JSON.parse(value));
-  else waiter.reject(new Error(typeof error === 'string' ? error : 'Host tidak menjawab.'));
+  waiters.delete(idOrName);
+  const rest = detail.slice(cut + 1);
+  const payload: unknown = form === 'text' ? { text: rest } : JSON.parse(rest);
+  if (ok === true) waiter.resolve(payload);
+  else waiter.reject(new Error(typeof payload === 'string' ? payload : 'Host tidak menjawab.'));
 }
 
 /** Starts hearing the host's answers and events. */
 export function listenToBridge(): void {
   if (listening) return;
-  window.addEventListener('message', onMessage);
+  window.addEventListener('snl-bridge', onAnswer);
   listening = true;
 }
 

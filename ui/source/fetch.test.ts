@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installHostBackend } from '../host';
 import { ApiError } from './api-error';
-import { SOURCE_USER_AGENT, fetchHtml, fetchJson, postForm, sourceFetch } from './fetch';
+import { SOURCE_USER_AGENT, fetchHtml, fetchJson, holdSourceRequests, postForm, sourceFetch } from './fetch';
 import { type ScriptedAnswer, scriptedHost, silence, streamingBody } from './testing/scripted-host';
 
 const PAGE = 'https://anime.test/anime/frieren/';
@@ -194,5 +194,34 @@ describe('sourceFetch', () => {
     expect(await cancelled).toBe('gone');
     await expect((await other).text()).resolves.toBe('ok');
     expect(host.requests.map((request) => request.signal?.aborted)).toEqual([true, false]);
+  });
+
+  describe('held requests', () => {
+    afterEach(() => holdSourceRequests(Promise.resolve()));
+
+    it('reach the host only once the hold ends; one cancelled meanwhile ends with its reason', async () => {
+      const host = useHost(() => new Response('ok'));
+      let open: () => void = () => undefined;
+      holdSourceRequests(new Promise<void>((done) => (open = done)));
+      const leaving = new AbortController();
+      const cancelled = failureOf(sourceFetch('https://anime.test/left', { signal: leaving.signal }));
+      const waiting = sourceFetch('https://anime.test/list');
+      await new Promise((turn) => setTimeout(turn, 0));
+      expect(host.requests).toEqual([]);
+      leaving.abort('gone');
+      open();
+      expect(await cancelled).toBe('gone');
+      await expect((await waiting).text()).resolves.toBe('ok');
+      expect(host.requests.map((request) => [request.url, request.signal?.aborted])).toEqual([
+        ['https://anime.test/left', true],
+        ['https://anime.test/list', false],
+      ]);
+    });
+
+    it('go out when the hold fails', async () => {
+      useHost(() => new Response('ok'));
+      holdSourceRequests(Promise.reject(new Error('no frame')));
+      await expect((await sourceFetch('https://anime.test/list')).text()).resolves.toBe('ok');
+    });
   });
 });

@@ -54,6 +54,16 @@ function requestSignal(callerSignal: AbortSignal | undefined): RequestSignal {
   };
 }
 
+let requestsOpen: Promise<unknown> = Promise.resolve();
+
+/**
+ * Source requests made before `until` settles wait for it. A start that shows the last session's
+ * catalogue holds them until it is painted, so the fresh pages never compete with that first frame.
+ */
+export function holdSourceRequests(until: Promise<unknown>): void {
+  requestsOpen = until.catch(() => undefined);
+}
+
 interface Exchange {
   response: Response;
   release: () => void;
@@ -63,6 +73,8 @@ async function exchange(url: string, options: SourceFetchOptions): Promise<Excha
   const { signal, timedOut, release } = requestSignal(options.signal);
   let response: Response;
   try {
+    await requestsOpen;
+    // A cancellation while held reaches the host as an aborted signal and fails at once.
     response = await currentHost().fetch(url, {
       method: options.method ?? 'GET',
       headers: { 'User-Agent': SOURCE_USER_AGENT, ...options.headers },

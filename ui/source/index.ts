@@ -1,5 +1,13 @@
 export { ApiError } from './api-error';
-export { SOURCE_TIMEOUT_MS, SOURCE_USER_AGENT, fetchHtml, fetchJson, postForm, sourceFetch } from './fetch';
+export {
+  SOURCE_TIMEOUT_MS,
+  SOURCE_USER_AGENT,
+  fetchHtml,
+  fetchJson,
+  holdSourceRequests,
+  postForm,
+  sourceFetch,
+} from './fetch';
 export type { SourceFetchOptions } from './fetch';
 export { readFiledonVideo } from './filedon';
 export { decodeBase64Text } from '../host/base64';

@@ -95,8 +95,9 @@ describe('the catalogue kept across starts', () => {
   ])('a start with %s shows the kept list: %j', async (_, version, bases, shown) => {
     await firstSession(catalogueBuster('0.4.0', BASES));
     const next = client();
-    await keepCatalogue(next, { buster: catalogueBuster(version, bases), throttleMs: 0 });
+    const restored = await keepCatalogue(next, { buster: catalogueBuster(version, bases), throttleMs: 0 });
     expect(next.getQueryData(HOME)).toEqual(shown);
+    expect(restored).toBe(shown !== undefined);
     if (!shown) expect(stored()).toBeNull();
   });
 

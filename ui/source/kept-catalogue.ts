@@ -109,9 +109,9 @@ export interface KeepCatalogueOptions {
  * Puts the last session's catalogue into `queryClient`, marked stale so each result is fetched again
  * as soon as a page uses it, then keeps writing the catalogue as it changes. Never fails: an
  * unreadable, outdated or foreign record is dropped, and a write that storage refuses is given up
- * and frees what it held.
+ * and frees what it held. True when some result came back.
  */
-export async function keepCatalogue(queryClient: QueryClient, options: KeepCatalogueOptions = {}): Promise<void> {
+export async function keepCatalogue(queryClient: QueryClient, options: KeepCatalogueOptions = {}): Promise<boolean> {
   const storage = options.storage ?? localStorage;
   const buster = options.buster ?? catalogueBuster();
   const persister = createAsyncStoragePersister({
@@ -137,4 +137,5 @@ export async function keepCatalogue(queryClient: QueryClient, options: KeepCatal
     buster,
     dehydrateOptions: { shouldDehydrateQuery: isKept, shouldDehydrateMutation: () => false },
   });
+  return queryClient.getQueryCache().getAll().length > 0;
 }

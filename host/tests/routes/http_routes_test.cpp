@@ -28,7 +28,7 @@ class HttpRoutesTest : public ::testing::Test {
 
 snl::testing::HttpsStandIn* HttpRoutesTest::server_ = nullptr;
 
-TEST_F(HttpRoutesTest, AnswersTheHeadWithAOneTimeBodyAddressOnOurOwnScheme) {
+TEST_F(HttpRoutesTest, AnswersATextBodyAsTextAndABinaryOneWithAOneTimeAddressOnOurOwnScheme) {
   const auto sent =
       routes_.call("http.send", {{"url", server_->url("/hello")}, {"headers", {{"Accept", "*/*"}}}});
   ASSERT_TRUE(sent.ok) << sent.error;
@@ -37,12 +37,21 @@ TEST_F(HttpRoutesTest, AnswersTheHeadWithAOneTimeBodyAddressOnOurOwnScheme) {
   ASSERT_TRUE(head.ok) << head.error;
   EXPECT_EQ(head.value.at("status"), 200);
   EXPECT_EQ(head.value.at("url"), server_->url("/hello"));
-  const auto body = head.value.at("body").get<std::string>();
-  const auto prefix = "app://localhost/__snl/http/" + std::to_string(id) + "/";
-  EXPECT_TRUE(body.starts_with(prefix)) << body;
-  EXPECT_EQ(body.size(), prefix.size() + 32);
-  EXPECT_EQ(routes_.call("http.finish", {{"id", id}}).error, "the body has not ended");
-  EXPECT_TRUE(routes_.call("http.cancel", {{"id", id}}).ok);
+  EXPECT_EQ(routes_.call("http.body", {{"id", id}}).text, "hello");
+
+  // Every byte value, NUL and bytes that are no UTF-8 among them.
+  const auto binary = routes_.call("http.send", {{"url", server_->url("/big?bytes=1000")}}).value.at("id");
+  ASSERT_TRUE(routes_.call("http.head", {{"id", binary}}).ok);
+  const auto body = routes_.call("http.body", {{"id", binary}});
+  ASSERT_TRUE(body.ok) << body.error;
+  EXPECT_FALSE(body.text);
+  const auto address = body.value.at("address").get<std::string>();
+  const auto prefix = "app://localhost/__snl/http/" + std::to_string(binary.get<std::uint64_t>()) + "/";
+  EXPECT_TRUE(address.starts_with(prefix)) << address;
+  EXPECT_EQ(address.size(), prefix.size() + 32);
+  // A body is handed over once.
+  EXPECT_FALSE(routes_.call("http.body", {{"id", binary}}).ok);
+  EXPECT_TRUE(routes_.call("http.cancel", {{"id", binary}}).ok);
 }
 
 TEST_F(HttpRoutesTest, RefusesPlainHttpAndMalformedArgumentsBeforeSendingAnything) {
