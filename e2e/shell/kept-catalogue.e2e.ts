@@ -73,5 +73,6 @@ describe('the catalogue kept from the last session', () => {
     for (const site of Object.values(standins.sites)) site.release();
     await app.waitFor(`${FIRST_CARD} === ${JSON.stringify(FRESH_TITLE)}`);
     expect(standins.sites.otakudesu.log.filter((entry) => entry === 'GET /ongoing-anime/')).toHaveLength(1);
-  });
+    // Three starts of the app: more than one start's allowance on a busy machine.
+  }, 120_000);
 });
