@@ -53,14 +53,16 @@ holdSourceRequests(firstScreen);
 const root = document.getElementById('root');
 if (root) {
   const reactRoot = createRoot(root);
-  // Drawn in one go, so the first frame already holds the kept cards.
-  flushSync(() =>
+  const draw = () =>
     reactRoot.render(
       <StrictMode>
         <App queryClient={queryClient} slots={slots} />
       </StrictMode>,
-    ),
-  );
+    );
+  // Kept cards are drawn in one go, so the first frame already holds them; with nothing kept the
+  // document finishes loading first.
+  if (kept) flushSync(draw);
+  else draw();
 }
 void firstScreen.then(() => {
   for (const task of startupTasks) void task(queryClient);
