@@ -1,8 +1,7 @@
-// Per-thread readings of a program's whole process tree (the app, its web and network processes)
-// from /proc, to tell what wakes it.
+// Readings of a program's whole process tree (the app, its web and network processes) from /proc:
+// its members, their memory, and per thread what wakes it.
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
-import { childrenOf } from './startup';
 
 function statFields(path: string): string[] | null {
   try {
@@ -17,9 +16,43 @@ function statFields(path: string): string[] | null {
   }
 }
 
+/** The processes whose parent is `pid`. */
+export function childrenOf(pid: number): number[] {
+  return readdirSync('/proc')
+    .filter((entry) => /^\d+$/.test(entry) && Number(statFields(`/proc/${entry}/stat`)?.[2]) === pid)
+    .map(Number);
+}
+
 /** The process and all its descendants. */
 export function processTree(pid: number): number[] {
   return [pid, ...childrenOf(pid).flatMap(processTree)];
+}
+
+/** One process's proportional share of memory, in MiB: all of it, and its private heap part. */
+export interface ProcessMemory {
+  name: string;
+  pssMiB: number;
+  anonMiB: number;
+}
+
+function processMemory(pid: number): ProcessMemory | null {
+  try {
+    const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    const field = (name: string) => Number(new RegExp(`^${name}:\\s+(\\d+)`, 'm').exec(rollup)?.[1] ?? 0) / 1024;
+    return { name: readFileSync(`/proc/${pid}/comm`, 'utf8').trim(), pssMiB: field('Pss'), anonMiB: field('Pss_Anon') };
+  } catch {
+    return null; // gone meanwhile
+  }
+}
+
+/** The tree's memory by process; the app's own process comes first. */
+export function treeMemory(pid: number): ProcessMemory[] {
+  return processTree(pid).flatMap((member) => processMemory(member) ?? []);
+}
+
+/** PSS of a process and all its descendants, in KiB. */
+export function treePss(pid: number): number {
+  return treeMemory(pid).reduce((sum, member) => sum + member.pssMiB, 0) * 1024;
 }
 
 /** One thread's CPU time so far and how often it has been woken. */

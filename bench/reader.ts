@@ -4,7 +4,7 @@ import { join } from 'node:path';
 import { chapterId, chapterPages, html, mangaAnswers, type Standins } from '../e2e/standins';
 import { AppWindow } from '../e2e/support/app-window';
 import { openInMinimalWindow } from './minimal-page';
-import { childrenOf, treePss } from './startup';
+import { childrenOf, treePss } from './process-tree';
 
 const PAGES = 60;
 const STEP_PX = 60;

@@ -1,7 +1,7 @@
 // What a session costs over time: CPU while the home page sits idle with the release watcher armed,
 // and the process tree's memory after a walk through the app's pages.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -9,7 +9,14 @@ import type { Standins } from '../e2e/standins';
 import { WEEK } from '../e2e/standins/anime-week';
 import { AppWindow, TEST_BINARY, homeEnvironment } from '../e2e/support/app-window';
 import { testTls } from '../e2e/support/tls';
-import { activityBetween, processTree, readThreads, type TreeActivity } from './process-tree';
+import {
+  activityBetween,
+  processTree,
+  readThreads,
+  treeMemory,
+  type ProcessMemory,
+  type TreeActivity,
+} from './process-tree';
 
 const CARDS = '.paged-grid .anime-card';
 const FAVORITE = WEEK.flatMap((day) => day.anime)[0];
@@ -72,13 +79,6 @@ export async function measureIdle(home: string, seconds = 60, settleMs = 5_000):
   }
 }
 
-/** One process's proportional share of memory, in MiB: all of it, and its private heap part. */
-export interface ProcessMemory {
-  name: string;
-  pssMiB: number;
-  anonMiB: number;
-}
-
 export interface SessionMemory {
   firstHomeMiB: number;
   afterWalkMiB: number;
@@ -86,21 +86,6 @@ export interface SessionMemory {
   /** Per process of the tree (the app, its web and network processes), at both readings. */
   firstHome: ProcessMemory[];
   afterWalk: ProcessMemory[];
-}
-
-function processMemory(pid: number): ProcessMemory | null {
-  try {
-    const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
-    const field = (name: string) => Number(new RegExp(`^${name}:\\s+(\\d+)`, 'm').exec(rollup)?.[1] ?? 0) / 1024;
-    return { name: readFileSync(`/proc/${pid}/comm`, 'utf8').trim(), pssMiB: field('Pss'), anonMiB: field('Pss_Anon') };
-  } catch {
-    return null; // gone meanwhile
-  }
-}
-
-/** The tree's memory by process; the app's own process comes first. */
-function treeMemory(pid: number): ProcessMemory[] {
-  return processTree(pid).flatMap((member) => processMemory(member) ?? []);
 }
 
 const total = (members: ProcessMemory[]) => members.reduce((sum, member) => sum + member.pssMiB, 0);

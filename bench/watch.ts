@@ -6,7 +6,8 @@ import { html, startStandins } from '../e2e/standins';
 import { AppWindow } from '../e2e/support/app-window';
 import { EPISODE, WatchPageModel } from '../e2e/pages/watch-page';
 import { openInMinimalWindow } from './minimal-page';
-import { childrenOf, median, treeCpuSeconds } from './startup';
+import { childrenOf } from './process-tree';
+import { median, treeCpuSeconds } from './startup';
 
 const PLAYBACK_SECONDS = 10;
 const BARE_PATH = '/bench-bare-video/';
