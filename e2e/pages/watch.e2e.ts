@@ -43,6 +43,8 @@ describe('the watch page playing a direct video', () => {
   }, 120_000);
 
   it('makes the video element while the server resolves, and that same element plays', async () => {
+    const MEGA_720P_CHIP =
+      '//div[contains(@class,"server-row")][span[normalize-space()="720p"]]//button[normalize-space()="mega"]';
     // Filedon's player page is the last step of resolving the stream; held, the stream stays pending.
     standins.sites.filedon.hold();
     try {
@@ -51,6 +53,12 @@ describe('the watch page playing a direct video', () => {
       expect(
         await page.video('({ hidden: v.hidden, src: v.getAttribute("src"), box: v.parentElement.textContent })'),
       ).toEqual({ hidden: true, src: null, box: 'Memuat server filedon…' });
+      // Until it has an address the element leaves the keys to the page: Space presses the focused chip.
+      await app.execute(`document.evaluate('${MEGA_720P_CHIP}', document).iterateNext().focus()`);
+      await app.pressKeys(' ');
+      await app.waitFor('document.querySelector("iframe.frame-player")');
+      await page.chooseServer('480p', 'filedon');
+      await app.waitFor('document.querySelector("video.video-player")?.hidden');
       await page.video('(v.madeWhileResolving = true, null)');
     } finally {
       standins.sites.filedon.release();

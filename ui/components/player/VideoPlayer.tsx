@@ -91,7 +91,8 @@ function VideoElement({ url, episodeId, nextEpisodeId, previousEpisodeId = null,
     };
     const onKey = (event: KeyboardEvent) => {
       const video = videoRef.current;
-      if (!video || event.defaultPrevented || isTextEntry(event.target)) return;
+      // An element still waiting for its address leaves the keys to the page.
+      if (!video?.hasAttribute('src') || event.defaultPrevented || isTextEntry(event.target)) return;
       const action = playerKeyAction(event);
       if (action === null) return;
       // Also keeps Space from scrolling the page or pressing the focused button.
