@@ -121,6 +121,9 @@ int main(int argc, char** argv) {
       gtk_window_present(window.window());
       bridge.emit("open-path", path);
     });
+    services.send_text_pieces_to([&bridge](std::uint64_t id, std::size_t seq, std::string text) {
+      bridge.send_piece(id, seq, std::move(text));
+    });
     services.set_dialog_parent(window.window());
     services.set_page_view(window.view());
     services.answer_dialogs_with(snl::platform::dialog_answer());
