@@ -13,10 +13,9 @@
 namespace snl::routes {
 namespace {
 
-// A body shorter than the first piece stays one answer. The first goes early so the page starts
-// taking it while the rest downloads.
-constexpr std::size_t kFirstPieceBytes = std::size_t{1} << 20;
-constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+// A body shorter than a piece (a catalogue page) stays one answer. Measured on 5 MB against 1 and 2 MiB,
+// and a first piece of 256 KiB before 1 MiB ones: small pieces overlap the stages best.
+constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
 
 json head_to_json(std::uint64_t id, const services::HttpHead& head) {
   json headers = json::array();
@@ -71,7 +70,7 @@ bridge::Routes HttpRoutes::routes() {
        [this](const json& args, Responder respond) {
          auto read =
              std::make_shared<BodyRead>(BodyRead{args["id"].get<std::uint64_t>(), std::move(respond)});
-         read_piece(std::move(read), kFirstPieceBytes);
+         read_piece(std::move(read));
        }},
       {"http.cancel",
        {{"id", ParamType::kInteger}},
@@ -84,9 +83,9 @@ bridge::Routes HttpRoutes::routes() {
   };
 }
 
-void HttpRoutes::read_piece(std::shared_ptr<BodyRead> read, std::size_t piece_bytes) {
+void HttpRoutes::read_piece(std::shared_ptr<BodyRead> read) {
   const auto id = read->id;
-  http_.read_body(id, piece_bytes,
+  http_.read_body(id, kPieceBytes,
                   [this, read](std::variant<services::BodyPiece, services::HttpFailure> result) {
                     if (auto* failure = std::get_if<services::HttpFailure>(&result))
                       return read->respond(Outcome::failure(failure->text));
@@ -96,7 +95,7 @@ void HttpRoutes::read_piece(std::shared_ptr<BodyRead> read, std::size_t piece_by
                     auto text = read->pieces.take(std::move(piece.bytes));
                     if (!piece.last) {
                       if (!text.empty()) send_piece_(read->id, read->sent++, std::move(text));
-                      return read_piece(read, kPieceBytes);
+                      return read_piece(read);
                     }
                     answer_body(*read, std::move(text));
                   });

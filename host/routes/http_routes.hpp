@@ -46,7 +46,7 @@ class HttpRoutes {
 
  private:
   struct BodyRead;
-  void read_piece(std::shared_ptr<BodyRead> read, std::size_t piece_bytes);
+  void read_piece(std::shared_ptr<BodyRead> read);
   void answer_body(BodyRead& read, std::string text);
 
   services::HttpClient& http_;

@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kCancelled = "request cancelled";
 constexpr int kIdlePollMs = 3'600'000;
+// Room past a piece's size for the network read that fills it.
+constexpr std::size_t kPieceSlack = std::size_t{64} << 10;
 
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -166,6 +168,9 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
       // Wakes the reader once, as its piece fills, not on every network read.
       piece_ready = exchange.on_body && exchange.body.size() < exchange.piece_bytes &&
                     exchange.body.size() + bytes.size() >= exchange.piece_bytes;
+      // A piece's buffer is taken whole at the size asked for, not grown (and copied) as it fills.
+      if (exchange.body.empty() && exchange.piece_bytes < settings.max_body_bytes)
+        exchange.body.reserve(exchange.piece_bytes + kPieceSlack);
       exchange.body.append(bytes);
     }
     if (piece_ready) wake_main(exchange.id);

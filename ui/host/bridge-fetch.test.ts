@@ -51,7 +51,7 @@ function scriptedHost(exchange: ScriptedExchange) {
           headers: exchange.headers ?? [],
           url: exchange.url ?? 'https://a.example/',
         };
-      case 'http.body':
+      case 'http.body': {
         sendPieces();
         if (exchange.stallBody) return never;
         if (exchange.bodyFailure) throw new Error(exchange.bodyFailure);
@@ -59,6 +59,7 @@ function scriptedHost(exchange: ScriptedExchange) {
         return exchange.binary
           ? { address: 'app://localhost/__snl/http/7/token', pieces: count }
           : { text: exchange.text ?? '', pieces: count };
+      }
       case 'http.cancel':
         return null;
       default:
