@@ -48,6 +48,26 @@ describe('the watch page playing a direct video', () => {
     await page.resize(1100, 700);
   }, 120_000);
 
+  it('makes the video element while the server resolves, and that same element plays', async () => {
+    // Filedon's player page is the last step of resolving the stream; held, the stream stays pending.
+    standins.sites.filedon.hold();
+    try {
+      await page.open();
+      await app.waitFor('document.querySelector("video.video-player")');
+      expect(
+        await page.video('({ hidden: v.hidden, src: v.getAttribute("src"), box: v.parentElement.textContent })'),
+      ).toEqual({ hidden: true, src: null, box: 'Memuat server filedon…' });
+      await page.video('(v.madeWhileResolving = true, null)');
+    } finally {
+      standins.sites.filedon.release();
+    }
+    await page.waitForPlaying();
+    expect(await page.video('({ same: v.madeWhileResolving === true, hidden: v.hidden })')).toEqual({
+      same: true,
+      hidden: false,
+    });
+  }, 60_000);
+
   it('saves the position while playing and on pause, and resumes there after a restart', async () => {
     await app.waitFor(`JSON.parse(localStorage.getItem("nontaru:library")).progress["${EPISODE}"]?.position > 0`);
     const first = await page.progress();

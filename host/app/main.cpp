@@ -25,6 +25,7 @@
 #include "platform/data_dir.hpp"
 #include "platform/launch_key.hpp"
 #include "platform/test_overrides.hpp"
+#include "platform/web_process_environment.hpp"
 
 namespace {
 
@@ -57,6 +58,7 @@ snl::glib::GObjectPtr<WebKitWebContext> make_context() {
 
 int main(int argc, char** argv) {
   snl::platform::settle_inspector_environment();
+  snl::platform::prepare_web_process_environment();
   std::string launch_key;
   try {
     launch_key = snl::platform::generate_launch_key();

@@ -1,4 +1,4 @@
-import { useEffect, useRef } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { watchPath } from '../../adapters/common';
 import { getLibrary, saveProgress } from '../../library';
@@ -18,7 +18,8 @@ export interface PlaybackFailure {
 }
 
 interface VideoPlayerProps {
-  url: string;
+  /** Null while the address is still being resolved: the element waits for it, hidden. */
+  url: string | null;
   /** Key of the saved position. */
   episodeId: string;
   nextEpisodeId: string | null;
@@ -26,9 +27,15 @@ interface VideoPlayerProps {
   onError: (failure: PlaybackFailure) => void;
 }
 
-/** A new address is a new element, so nothing of the old file lingers. */
+/**
+ * Making the element and its controls is slow, so a page makes it while the address resolves. That
+ * element takes the first address; a later one gets a new element, so nothing of the old file lingers.
+ */
 export function VideoPlayer(props: VideoPlayerProps) {
-  return <VideoElement key={props.url} {...props} />;
+  const [firstUrl, setFirstUrl] = useState(props.url);
+  if (firstUrl === null && props.url !== null) setFirstUrl(props.url);
+  const key = props.url === null || props.url === (firstUrl ?? props.url) ? 'first' : props.url;
+  return <VideoElement key={key} {...props} />;
 }
 
 function lacksDecoder(video: HTMLVideoElement): boolean {
@@ -99,7 +106,8 @@ function VideoElement({ url, episodeId, nextEpisodeId, previousEpisodeId = null,
     <video
       ref={videoRef}
       className="video-player"
-      src={url}
+      src={url ?? undefined}
+      hidden={url === null}
       controls
       autoPlay
       playsInline

@@ -17,6 +17,7 @@ import { FramePlayer } from '../../components/player/FramePlayer';
 import { PlayerBox, PlayerMessage } from '../../components/player/PlayerBox';
 import { usePlaybackFailure } from '../../components/player/usePlaybackFailure';
 import { VideoPlayer } from '../../components/player/VideoPlayer';
+import { useQueryStartedInRender } from '../../components/useQueryStartedInRender';
 import { recordEpisodeWatched, setSeenEpisodeCount, useLibrary } from '../../library';
 import { ErrorBox } from '../../components/ErrorBox';
 import { ProgressStrip } from '../../components/ProgressStrip';
@@ -30,7 +31,7 @@ import './watch.css';
 
 export function WatchPage() {
   const { episodeId = '' } = useParams();
-  const episode = useQuery(episodeQuery(episodeId));
+  const episode = useQueryStartedInRender(episodeQuery(episodeId));
   return (
     <QueryView query={episode} placeholder={<WatchPlaceholder />}>
       {(data) => <WatchView episode={data} />}
@@ -56,6 +57,18 @@ function useRecordOpening(episode: EpisodePage, detail: AnimeDetail | undefined,
   }, [episode, detail, detailUpdatedAt]);
 }
 
+/**
+ * The direct-video element's key. The one made while the chosen server's stream resolved plays its
+ * first answer; a stream resolved again after an error gets a fresh element even at the same address.
+ */
+function usePlayerKey(token: string | null, updatedAt: number): string {
+  const [first, setFirst] = useState({ token, updatedAt });
+  const adopting = first.token !== token || first.updatedAt === 0;
+  if (adopting && (first.token !== token || first.updatedAt !== updatedAt)) setFirst({ token, updatedAt });
+  const firstAt = adopting ? updatedAt : first.updatedAt;
+  return `${token}:${updatedAt === firstAt ? 'first' : updatedAt}`;
+}
+
 function WatchView({ episode }: { episode: EpisodePage }) {
   const library = useLibrary();
   const detail = useQuery(animeDetailQuery(episode.animeId));
@@ -67,7 +80,8 @@ function WatchView({ episode }: { episode: EpisodePage }) {
   useRecordOpening(episode, detail.data, detail.dataUpdatedAt);
 
   const chosen = chosenServer(episode, manual, library.preferredQuality);
-  const stream = useQuery(streamQuery(chosen));
+  const stream = useQueryStartedInRender(streamQuery(chosen));
+  const playerKey = usePlayerKey(chosen?.token ?? null, stream.dataUpdatedAt);
   const { unplayable, missingComponent, onVideoError, clearErrors } = usePlaybackFailure(() => void stream.refetch());
   const episodeNumber = fallbackEpisodeNumber(episode.title);
   const anime = detail.data;
@@ -96,6 +110,17 @@ function WatchView({ episode }: { episode: EpisodePage }) {
   const playsVideo = !fallbackOn && chosen !== null && stream.data?.kind === 'video' && !unplayable;
   const watched = new Set(library.watchedEpisodeIds);
 
+  const videoPlayer = (url: string | null) => (
+    <VideoPlayer
+      key={playerKey}
+      url={url}
+      episodeId={episode.id}
+      nextEpisodeId={episode.nextEpisodeId}
+      previousEpisodeId={episode.prevEpisodeId}
+      onError={onVideoError}
+    />
+  );
+
   const box = () => {
     if (fallbackOn) {
       if (fallback.isPending) return <PlayerMessage>Mencari episode ini di oploverz…</PlayerMessage>;
@@ -110,7 +135,13 @@ function WatchView({ episode }: { episode: EpisodePage }) {
       return stream ? <FramePlayer url={stream.url} title={fallback.data.title} /> : null;
     }
     if (chosen) {
-      if (stream.isPending) return <PlayerMessage>{`Memuat server ${chosen.name}…`}</PlayerMessage>;
+      if (stream.isPending)
+        return (
+          <>
+            <PlayerMessage>{`Memuat server ${chosen.name}…`}</PlayerMessage>
+            {videoPlayer(null)}
+          </>
+        );
       if (stream.isError || unplayable) {
         return (
           <div className="player-box__failure">
@@ -142,19 +173,7 @@ function WatchView({ episode }: { episode: EpisodePage }) {
       ? { kind: 'embed', url: episode.defaultStreamUrl }
       : null;
     const source = chosen ? stream.data : ownPlayer;
-    if (source?.kind === 'video') {
-      return (
-        <VideoPlayer
-          // A stream resolved again after an error gets a fresh element even at the same address.
-          key={stream.dataUpdatedAt}
-          url={source.url}
-          episodeId={episode.id}
-          nextEpisodeId={episode.nextEpisodeId}
-          previousEpisodeId={episode.prevEpisodeId}
-          onError={onVideoError}
-        />
-      );
-    }
+    if (source?.kind === 'video') return videoPlayer(source.url);
     if (source?.kind === 'embed') return <FramePlayer url={source.url} title={episode.title} />;
     return <PlayerMessage>Tidak ada server yang bisa diputar untuk episode ini.</PlayerMessage>;
   };
