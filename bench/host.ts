@@ -3,7 +3,7 @@
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { AppWindow } from '../e2e/support/app-window';
-import { PAGE_CALL } from '../e2e/host/bridge-call';
+import { PAGE_CALL, PAGE_FETCH } from '../e2e/host/bridge-call';
 import { loopbackHttps } from '../e2e/host/loopback-https';
 
 const BODIES = {
@@ -16,11 +16,6 @@ type BodyName = keyof typeof BODIES;
 // The page's clock ticks in whole milliseconds, so calls are timed in batches.
 const ROUND_TRIPS = `${PAGE_CALL}
   const [batches, perBatch, done] = arguments;
-  window.__snlBenchCall = async (command, args) => {
-    const answer = await call(command, args);
-    if (!answer.ok) throw new Error(answer.error);
-    return answer.value;
-  };
   (async () => {
     const perCall = [];
     for (let batch = 0; batch < batches; batch++) {
@@ -32,22 +27,16 @@ const ROUND_TRIPS = `${PAGE_CALL}
   })();
 `;
 
-// Fetches through the host's client as the interface's fetch does: the head over the bridge, then
-// the whole body, as text over the bridge (or, not UTF-8, in binary from the host's own scheme), made
-// into a Response that the page reads as text, as the catalogue's pages are read.
-const FETCH = `
+// Fetches through the host's client as the interface's fetch does (see PAGE_FETCH), and reads the
+// Response as text, as the catalogue's pages are read.
+const FETCH = `${PAGE_FETCH}
   const [url, done] = arguments;
-  const call = window.__snlBenchCall;
   (async () => {
     const start = performance.now();
-    const { id } = await call('http.send', { url });
-    const head = await call('http.head', { id });
-    const headed = performance.now();
-    const body = await call('http.body', { id });
-    const response = new Response(body.text ?? (await fetch(body.address)).body, { status: head.status });
-    const text = await response.text();
+    const { body, headAt } = await fetchBody(url);
+    const text = await body.text();
     const end = performance.now();
-    done({ ms: end - start, headMs: headed - start, bytes: new Blob([text]).size });
+    done({ ms: end - start, headMs: headAt - start, bytes: new Blob([text]).size });
   })();
 `;
 

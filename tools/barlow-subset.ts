@@ -39,6 +39,22 @@ export function facesOf(css: string, alias: string): FontFace[] {
   });
 }
 
+/** A built asset: its file name in the output and the names of the files it came from. */
+export interface BuiltAsset {
+  fileName: string;
+  names: readonly string[];
+}
+
+/**
+ * The built files of the Latin faces, which every screen draws in each weight. Asked for with the
+ * page, they are there for its first frame, instead of a fallback font swapped out a moment later.
+ */
+export function preloadedFonts(assets: readonly BuiltAsset[]): string[] {
+  return assets
+    .filter((asset) => asset.names.some((name) => /^barlow-latin-\d{3}-normal\.woff2$/.test(name)))
+    .map((asset) => asset.fileName);
+}
+
 /**
  * Serves the Barlow files cut down to what each face's unicode-range names, so the stylesheet is
  * the one place that says which characters the interface draws in Barlow; anything else falls to
@@ -58,9 +74,22 @@ export function barlowSubset({
   const faces = facesOf(css, '@barlow');
   const inputs = JSON.stringify({ faces, SUBSET_OPTIONS, fonts });
   const folder = join(cache, createHash('sha256').update(inputs).digest('hex').slice(0, 16));
+  let base = '/';
   return {
     name: 'barlow-subset',
     config: () => ({ resolve: { alias: { '@barlow': folder } } }),
+    configResolved: (config) => {
+      base = config.base;
+    },
+    transformIndexHtml: {
+      order: 'post',
+      handler: (_html, { bundle }) =>
+        preloadedFonts(Object.values(bundle ?? {}).filter((output) => output.type === 'asset')).map((file) => ({
+          tag: 'link',
+          attrs: { rel: 'preload', href: `${base}${file}`, as: 'font', type: 'font/woff2', crossorigin: true },
+          injectTo: 'head',
+        })),
+    },
     async buildStart() {
       mkdirSync(folder, { recursive: true });
       for (const face of faces) {

@@ -45,9 +45,12 @@ loadLibrary();
 lockBrowserBehaviour(window);
 const queryClient = createQueryCache();
 // The last session's catalogue is on the first screen; each result is fetched again as pages use it,
-// once that screen is shown, so the fresh pages' work never delays it.
-const kept = await keepCatalogue(queryClient);
-const firstScreen = kept ? afterFirstFrameShown() : Promise.resolve();
+// once that screen is shown. Until then no page or picture is asked of the sites and the catalogue
+// is not written back, so none of that work delays it.
+let firstScreenFrom: (shown: Promise<void>) => void = () => undefined;
+const firstScreen = new Promise<void>((settle) => (firstScreenFrom = settle));
+const kept = await keepCatalogue(queryClient, { writesFrom: firstScreen });
+firstScreenFrom(kept ? afterFirstFrameShown() : Promise.resolve());
 holdSourceRequests(firstScreen);
 
 const root = document.getElementById('root');

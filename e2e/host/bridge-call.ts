@@ -11,16 +11,62 @@ export const PAGE_CALL = `
     const id = 1e9 + Math.floor(Math.random() * 1e9);
     const listen = (event) => {
       const cut = event.detail.indexOf('\\n');
-      const [kind, answered, ok, form] = JSON.parse(event.detail.slice(0, cut));
+      const [kind, answered, ok, form, pieces] = JSON.parse(event.detail.slice(0, cut));
       if (kind !== 'reply' || answered !== id) return;
       removeEventListener('snl-bridge', listen);
       const rest = event.detail.slice(cut + 1);
-      const payload = form === 'text' ? { text: rest } : JSON.parse(rest);
+      const payload = form === 'text' ? { text: rest, pieces } : JSON.parse(rest);
       resolve(ok ? { ok: true, value: payload } : { ok: false, error: payload });
     };
     addEventListener('snl-bridge', listen);
     postMessage(JSON.stringify({ snlBridge: 'request', id, command, args }), location.origin);
   });
+`;
+
+/**
+ * Page script defining `fetchBody(url, init)`, which fetches through the app's HTTP client as the
+ * interface does and resolves with `{ status, headers, url, body, pieces, headAt }`, the body a Response
+ * and `headAt` the page's time when the head came: the head,
+ * then the body's text pieces sent ahead as events, joined once with the answer's text, or, for a
+ * body that stopped being text, those pieces' bytes followed by the binary rest from the host's scheme.
+ */
+export const PAGE_FETCH = `${PAGE_CALL}
+  const fetchBody = async (url, init = {}) => {
+    const value = (answer) => {
+      if (!answer.ok) throw new Error(answer.error);
+      return answer.value;
+    };
+    const { method = 'GET', headers = {}, body = null } = init;
+    const { id } = value(await call('http.send', { url, method, headers, body }));
+    const head = value(await call('http.head', { id }));
+    const headAt = performance.now();
+    const pieces = [];
+    let have = 0;
+    let wanted = Infinity;
+    let complete;
+    const all = new Promise((resolve) => (complete = resolve));
+    const hear = (event) => {
+      const cut = event.detail.indexOf('\\n');
+      const [kind, exchange, seq] = JSON.parse(event.detail.slice(0, cut));
+      if (kind !== 'piece' || exchange !== id) return;
+      pieces[seq] = event.detail.slice(cut + 1);
+      if (++have >= wanted) complete();
+    };
+    addEventListener('snl-bridge', hear);
+    try {
+      const answer = value(await call('http.body', { id }));
+      wanted = answer.pieces;
+      if (have >= wanted) complete();
+      await all;
+      const whole =
+        typeof answer.text === 'string'
+          ? pieces.length === 0 ? answer.text : [...pieces, answer.text].join('')
+          : new Blob([...pieces, await (await fetch(answer.address)).blob()]);
+      return { status: head.status, headers: head.headers, url: head.url, body: new Response(whole), pieces: have, headAt };
+    } finally {
+      removeEventListener('snl-bridge', hear);
+    }
+  };
 `;
 
 export function callBridge(app: AppWindow, command: string, args: Record<string, unknown> = {}): Promise<BridgeAnswer> {
@@ -47,36 +93,22 @@ export interface FetchedInApp {
   body: string;
 }
 
-/**
- * One exchange through the app's own HTTP client as the interface makes it: the head through the
- * bridge, then the whole body: as text through the bridge, or (not UTF-8) from the host's scheme.
- */
+/** One exchange through the app's own HTTP client as the interface makes it, the body read as text. */
 export async function fetchInApp(
   app: AppWindow,
   url: string,
   init: { method?: string; headers?: Record<string, string>; body?: string } = {},
 ): Promise<FetchedInApp> {
-  const { id } = answered(
-    await callBridge(app, 'http.send', {
-      url,
-      method: init.method ?? 'GET',
-      headers: init.headers ?? {},
-      body: init.body ?? null,
-    }),
+  const fetched = await app.executeAsync<FetchedInApp | { error: string }>(
+    `${PAGE_FETCH}
+    const [url, init, done] = arguments;
+    fetchBody(url, init)
+      .then(async ({ status, headers, url, body }) => done({ status, headers, url, body: await body.text() }))
+      .catch((error) => done({ error: String(error.message) }));
+  `,
+    url,
+    init,
   );
-  const head = answered(await callBridge(app, 'http.head', { id }));
-  const { text, address } = answered(await callBridge(app, 'http.body', { id }));
-  const body =
-    typeof text === 'string'
-      ? text
-      : await app.executeAsync<string>(
-          'fetch(arguments[0]).then((served) => served.text()).then(arguments[1])',
-          address,
-        );
-  return {
-    status: Number(head.status),
-    headers: head.headers as [string, string][],
-    url: String(head.url),
-    body,
-  };
+  if ('error' in fetched) throw new Error(fetched.error);
+  return fetched;
 }

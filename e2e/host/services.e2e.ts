@@ -5,12 +5,16 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
-import { answered as value, callBridge, PAGE_CALL } from './bridge-call';
+import { answered as value, callBridge, PAGE_FETCH } from './bridge-call';
 import { loopbackHttps, type LoopbackHttps } from './loopback-https';
 
-// A large page of text with letters beyond ASCII, and a body that is not UTF-8 (every byte value).
+// A large page of text with letters beyond ASCII, a body that is not UTF-8 (every byte value), and
+// text that stops being UTF-8 after the first 1.5 MB, which come before a pause, so a piece of it
+// has gone to the page as text by then.
 const BIG_TEXT = Buffer.alloc(3 * 1024 * 1024, 'sinelaya ŝ😀 ');
 const BINARY = Buffer.from(Array.from({ length: 300 * 1024 }, (_, index) => (index * 7) % 256));
+const LATE_BINARY = Buffer.concat([BIG_TEXT.subarray(0, 2 * 1024 * 1024), Buffer.from([0xff, 0x00]), BIG_TEXT]);
+const PAUSE_AFTER = 1536 * 1024;
 
 const sha256 = (bytes: Buffer) => createHash('sha256').update(bytes).digest('hex');
 // Page script defining `digest(bytes)`: the SHA-256 of the bytes as hex.
@@ -64,6 +68,9 @@ describe('the platform services, called from the page', () => {
         response.end(BIG_TEXT);
       } else if (request.url === '/biner') {
         response.end(BINARY);
+      } else if (request.url === '/biner-belakangan') {
+        response.write(LATE_BINARY.subarray(0, PAUSE_AFTER));
+        setTimeout(() => response.end(LATE_BINARY.subarray(PAUSE_AFTER)), 500);
       } else if (request.url === '/ke-http') {
         response.writeHead(302, { Location: 'http://127.0.0.1:9/' }).end();
       } else {
@@ -88,7 +95,7 @@ describe('the platform services, called from the page', () => {
     await server.close();
   });
 
-  it('fetches an https page with the headers a page cannot set; a large text body whole, a binary one intact', async () => {
+  it('fetches an https page with the headers a page cannot set, and every body byte for byte', async () => {
     const { id } = value(
       await callBridge(app, 'http.send', {
         url: `${server.origin}/halaman`,
@@ -103,23 +110,29 @@ describe('the platform services, called from the page', () => {
       origin: 'https://anime.example',
       referer: 'https://anime.example/x/',
     });
-    expect(value(await callBridge(app, 'http.body', { id }))).toEqual({ text: '<h1>Halo</h1>' });
+    expect(value(await callBridge(app, 'http.body', { id }))).toEqual({ text: '<h1>Halo</h1>', pieces: 0 });
 
-    // A body is read whole: text in one answer, a binary body once from the address that answer gives.
-    const textDigest = await app.executeAsync<string>(
-      `${PAGE_CALL}${PAGE_DIGEST}
-      const [url, done] = arguments;
+    // Every body arrives byte for byte, whether text, binary or text that stops being text.
+    const bodies = { besar: BIG_TEXT, biner: BINARY, 'biner-belakangan': LATE_BINARY };
+    const fetched = await app.executeAsync<Record<string, { digest: string; pieces: number }>>(
+      `${PAGE_FETCH}${PAGE_DIGEST}
+      const [origin, names, done] = arguments;
       (async () => {
-        const { value: sent } = await call('http.send', { url });
-        await call('http.head', { id: sent.id });
-        const { value: body } = await call('http.body', { id: sent.id });
-        done(await digest(new TextEncoder().encode(body.text)));
+        const read = {};
+        for (const name of names) {
+          const { body, pieces } = await fetchBody(origin + '/' + name);
+          read[name] = { digest: await digest(await body.arrayBuffer()), pieces };
+        }
+        done(read);
       })();
     `,
-      `${server.origin}/besar`,
+      server.origin,
+      Object.keys(bodies),
     );
-    expect(textDigest).toBe(sha256(BIG_TEXT));
+    for (const [name, bytes] of Object.entries(bodies)) expect(fetched[name]?.digest, name).toBe(sha256(bytes));
+    expect(fetched['biner-belakangan']?.pieces).toBeGreaterThan(0);
 
+    // A binary body is served once, from the address the answer gives.
     const binary = value(await callBridge(app, 'http.send', { url: `${server.origin}/biner` }));
     value(await callBridge(app, 'http.head', { id: binary.id }));
     const { address } = value(await callBridge(app, 'http.body', { id: binary.id }));

@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
+import { decodePng } from '../support/png';
 import { BRIDGE_BAIT_PATH, HOSTILE_MIRROR, VIDEO_SECONDS, startStandins, type Standins } from '../standins';
 import { ANIME, EPISODE, NEXT_EPISODE, WatchPageModel } from './watch-page';
 
@@ -36,7 +37,12 @@ describe('the watch page playing a direct video', () => {
     ).toBe('filedon');
     // Wide enough for the side column.
     await page.resize(1400, 860);
-    await app.screenshot('watch-wide');
+    const wide = decodePng(await app.screenshot('watch-wide'));
+    // The playing picture keeps the box's rounded corners: the page's ground shows at the very corner.
+    const box = await app.execute<{ x: number; y: number }>(
+      'const box = document.querySelector(".player-box").getBoundingClientRect(); return { x: box.left, y: box.top };',
+    );
+    expect(wide.rgb(Math.round(box.x) + 1, Math.round(box.y) + 1)).toEqual([13, 17, 23]);
     await page.resize(500, 900);
     await app.screenshot('watch-narrow');
     await page.resize(1100, 700);

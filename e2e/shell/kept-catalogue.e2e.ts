@@ -24,15 +24,15 @@ function answeredSoFar(): number[] {
   return Object.values(standins.sites).map((site) => site.answered);
 }
 
-/** Requests for pages or data that came before `time`; the cards' own pictures load as they are drawn. */
-function pageRequestsBefore(time: number): string[] {
+/** Requests for pages, data or pictures that came before `time`. */
+function requestsBefore(time: number): string[] {
   return Object.values(standins.sites).flatMap((site) =>
-    site.log.filter((entry, index) => (site.logTimes[index] ?? 0) < time && !/\.(jpe?g|png|webp)$/.test(entry)),
+    site.log.filter((_, index) => (site.logTimes[index] ?? 0) < time),
   );
 }
 
 describe('the catalogue kept from the last session', () => {
-  it('paints the last home cards on a second start before any page request reaches a stand-in, then the fresh ones', async () => {
+  it('paints the last home cards on a second start before any request reaches a stand-in, then the fresh ones', async () => {
     app = await AppWindow.launch();
     await app.execute(
       'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
@@ -61,14 +61,17 @@ describe('the catalogue kept from the last session', () => {
     await app.waitFor(`${FIRST_CARD} === ${JSON.stringify(keptTitle)} && document.querySelector("${RANKED}")`);
     // Nothing has come back from any site: these cards and the ranking are the stored ones.
     expect(answeredSoFar()).toEqual(answeredBefore);
-    // No site had been asked for a page when the first frame was painted.
+    // No site had been asked for a page or a poster when the first frame was painted.
     const painted = await app.execute<number>(
       'return performance.timeOrigin + performance.getEntriesByName("first-contentful-paint")[0].startTime',
     );
-    expect(pageRequestsBefore(painted)).toEqual([]);
+    expect(requestsBefore(painted)).toEqual([]);
     await app.screenshot('kept-catalogue-second-start');
-    // Then the page asks for its list again; the request waits at the stand-in.
+    // Then the page asks for its list again, and the cards for their posters; the requests wait at the stand-ins.
     await expect.poll(() => standins.sites.otakudesu.log).toContain('GET /ongoing-anime/');
+    await expect
+      .poll(() => Object.values(standins.sites).some((site) => site.log.some((entry) => /\.jpe?g$/.test(entry))))
+      .toBe(true);
 
     for (const site of Object.values(standins.sites)) site.release();
     await app.waitFor(`${FIRST_CARD} === ${JSON.stringify(FRESH_TITLE)}`);

@@ -5,12 +5,17 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 import type { Answer } from './site-server';
 
-/** Real encoded pictures: a tall chapter page in the three formats the site serves, and a wide list cover. */
+/**
+ * Real encoded pictures: a tall chapter page in the three formats the site serves, a wide list
+ * cover, and an anime poster at the size the anime sites upload theirs (225 × 320, as their pages'
+ * own width and height attributes say).
+ */
 export interface Pictures {
   jpg: Buffer;
   png: Buffer;
   webp: Buffer;
   wide: Buffer;
+  poster: Buffer;
 }
 
 const run = promisify(execFile);
@@ -24,13 +29,14 @@ async function encode(dir: string, name: string, size: string, extra: string[] =
 async function makePictures(): Promise<Pictures> {
   const dir = await mkdtemp(join(tmpdir(), 'snl-pictures-'));
   try {
-    const [jpg, png, webp, wide] = await Promise.all([
+    const [jpg, png, webp, wide, poster] = await Promise.all([
       encode(dir, 'page.jpg', '720x1040'),
       encode(dir, 'page.png', '720x1040'),
       encode(dir, 'page.webp', '720x1040', ['-c:v', 'libwebp']),
       encode(dir, 'wide.jpg', '450x235'),
+      encode(dir, 'poster.jpg', '225x320'),
     ]);
-    return { jpg, png, webp, wide };
+    return { jpg, png, webp, wide, poster };
   } finally {
     await rm(dir, { recursive: true, force: true });
   }
@@ -44,7 +50,7 @@ export function pictures(): Promise<Pictures> {
   return made;
 }
 
-/** Every picture of the anime sites: a real, tall picture, so posters show something to look at. */
+/** Every picture of the anime sites: a real poster, so cards show something to look at. */
 export async function posterPicture(): Promise<Answer> {
-  return { type: 'image/jpeg', body: (await pictures()).jpg };
+  return { type: 'image/jpeg', body: (await pictures()).poster };
 }

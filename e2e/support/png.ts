@@ -9,8 +9,12 @@ function paeth(left: number, up: number, upLeft: number): number {
   return toUp <= toUpLeft ? up : upLeft;
 }
 
-/** How many distinct colours an 8-bit RGB or RGBA PNG (as WebDriver screenshots are) holds. */
-export function distinctColours(png: Buffer): number {
+/** The size of an 8-bit RGB or RGBA PNG (as WebDriver screenshots are) and a reader of its pixels' colours. */
+export function decodePng(png: Buffer): {
+  width: number;
+  height: number;
+  rgb: (x: number, y: number) => [number, number, number];
+} {
   let width = 0;
   let height = 0;
   let channels = 0;
@@ -29,8 +33,8 @@ export function distinctColours(png: Buffer): number {
   }
   const raw = inflateSync(Buffer.concat(chunks));
   const stride = width * channels;
+  const pixels = new Uint8Array(stride * height);
   let previous = new Uint8Array(stride);
-  const colours = new Set<string>();
   for (let row = 0; row < height; row += 1) {
     const start = row * (stride + 1);
     const filter = raw[start];
@@ -42,8 +46,20 @@ export function distinctColours(png: Buffer): number {
       const predictor = [0, left, up, (left + up) >> 1, paeth(left, up, upLeft)][filter ?? 0] ?? 0;
       line[index] = ((line[index] ?? 0) + predictor) & 0xff;
     }
-    for (let index = 0; index < stride; index += channels) colours.add(line.subarray(index, index + 3).join());
+    pixels.set(line, row * stride);
     previous = line;
   }
+  const rgb = (x: number, y: number): [number, number, number] => {
+    const at = y * stride + x * channels;
+    return [pixels[at] ?? 0, pixels[at + 1] ?? 0, pixels[at + 2] ?? 0];
+  };
+  return { width, height, rgb };
+}
+
+/** How many distinct colours an 8-bit RGB or RGBA PNG holds. */
+export function distinctColours(png: Buffer): number {
+  const { width, height, rgb } = decodePng(png);
+  const colours = new Set<string>();
+  for (let y = 0; y < height; y += 1) for (let x = 0; x < width; x += 1) colours.add(rgb(x, y).join());
   return colours.size;
 }

@@ -38,6 +38,8 @@ class HostServices {
   void set_page_view(WebKitWebView* view) { http_routes_.set_page_view(view); }
   // Test builds only: every dialog answers with this path at once, granted like a real pick.
   void answer_dialogs_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
+  // Where pieces of text bodies go ahead of their answers: the page's bridge.
+  void send_text_pieces_to(routes::TextPieceSink sink) { piece_sink_ = std::move(sink); }
   // Hears a click on a notification that names an in-app page.
   void on_notification_click(services::OpenPathHandler open) { notifier_.on_open_path(std::move(open)); }
   // Set by the page's restart call; the caller starts a fresh instance after the main loop ends.
@@ -50,6 +52,7 @@ class HostServices {
 
   services::Notifier notifier_;
   services::HttpClient http_;
+  routes::TextPieceSink piece_sink_;
   routes::HttpRoutes http_routes_;
   grant::PickedPaths picked_;
   std::shared_ptr<const update::Updater> updater_;

@@ -25,6 +25,7 @@
 #include "platform/data_dir.hpp"
 #include "platform/launch_key.hpp"
 #include "platform/test_overrides.hpp"
+#include "platform/web_process_environment.hpp"
 
 namespace {
 
@@ -57,6 +58,7 @@ snl::glib::GObjectPtr<WebKitWebContext> make_context() {
 
 int main(int argc, char** argv) {
   snl::platform::settle_inspector_environment();
+  snl::platform::prepare_web_process_environment();
   std::string launch_key;
   try {
     launch_key = snl::platform::generate_launch_key();
@@ -120,6 +122,9 @@ int main(int argc, char** argv) {
       if (!token.empty()) gtk_window_set_startup_id(window.window(), token.c_str());
       gtk_window_present(window.window());
       bridge.emit("open-path", path);
+    });
+    services.send_text_pieces_to([&bridge](std::uint64_t id, std::size_t seq, std::string text) {
+      bridge.send_piece(id, seq, std::move(text));
     });
     services.set_dialog_parent(window.window());
     services.set_page_view(window.view());

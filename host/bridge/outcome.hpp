@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,17 +9,21 @@
 
 namespace snl::bridge {
 
-// What a call answers: a JSON value, or a text the page gets as `{ text }` without any JSON
-// around it (a large body is neither escaped nor parsed), or the failure's plain text.
+// What a call answers: a JSON value, or a text the page gets as `{ text, pieces }` without any JSON
+// around it (a large body is neither escaped nor parsed), or the failure's plain text. `pieces`
+// counts the earlier parts of the same text that went to the page ahead of the answer.
 struct Outcome {
   bool ok = true;
   nlohmann::json value;
   std::string error;
   std::optional<std::string> text;
+  std::size_t pieces = 0;
 
   static Outcome success(nlohmann::json value = nullptr) { return {true, std::move(value), {}, {}}; }
   // `text` must be valid UTF-8.
-  static Outcome success_text(std::string text) { return {true, nullptr, {}, std::move(text)}; }
+  static Outcome success_text(std::string text, std::size_t pieces = 0) {
+    return {true, nullptr, {}, std::move(text), pieces};
+  }
   static Outcome failure(std::string text) { return {false, nullptr, std::move(text), {}}; }
 };
 

@@ -4,6 +4,7 @@
 #include <glib-object.h>
 #include <glib.h>
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -25,15 +26,22 @@ GObjectPtr<T> adopt(T* object) {
   return GObjectPtr<T>(object);
 }
 
-// A stream over bytes it takes, without copying them: a string or vector of bytes it now owns.
+// Bytes it takes, without copying them: a string or vector of bytes it now owns. `past_end` more
+// bytes after its end belong to them too (1 for a string's terminating NUL).
 template <typename Container>
-GObjectPtr<GInputStream> stream_taking(Container&& owned) {
+GBytesPtr bytes_taking(Container&& owned, std::size_t past_end = 0) {
   auto held = std::make_unique<std::decay_t<Container>>(std::forward<Container>(owned));
   GBytesPtr bytes(g_bytes_new_with_free_func(
-      held->data(), held->size(), [](gpointer data) { delete static_cast<std::decay_t<Container>*>(data); },
-      held.get()));
+      held->data(), held->size() + past_end,
+      [](gpointer data) { delete static_cast<std::decay_t<Container>*>(data); }, held.get()));
   held.release();  // now owned by the GBytes
-  return adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
+  return bytes;
+}
+
+// A stream over bytes it takes, without copying them.
+template <typename Container>
+GObjectPtr<GInputStream> stream_taking(Container&& owned) {
+  return adopt(g_memory_input_stream_new_from_bytes(bytes_taking(std::forward<Container>(owned)).get()));
 }
 
 // A GObject shared between owners, each holding a reference of its own.

@@ -10,8 +10,9 @@ constexpr const char* kHandler = "snl";
 
 // Accepts only messages the top document posts to itself; anything a frame posts has another source.
 // Answers go back as an event whose detail is one string: a JSON head line, then the payload: JSON
-// text, or a text answer (`{ text }` from the host) as it is. A string crosses into the page's world
-// as it is, where a posted message would be copied twice.
+// text, or a text answer (`{ text, pieces }` from the host) as it is, the count of its pieces sent
+// ahead in the head. A string crosses into the page's world as it is, where a posted message would be
+// copied twice.
 constexpr const char* kRelayTemplate = R"JS((() => {
   const key = "@KEY@";
   const handler = window.webkit.messageHandlers.snl;
@@ -30,16 +31,18 @@ constexpr const char* kRelayTemplate = R"JS((() => {
     const id = message.id;
     handler.postMessage(JSON.stringify({ key, command: message.command, args: message.args })).then(
       (value) =>
-        typeof value === 'string' ? answer(['reply', id, true], value) : answer(['reply', id, true, 'text'], value.text),
+        typeof value === 'string'
+          ? answer(['reply', id, true], value)
+          : answer(['reply', id, true, 'text', value.pieces], value.text),
       (error) => answer(['reply', id, false], JSON.stringify(String(error && error.message))),
     );
   });
 })();)JS";
 
-// Runs in the relay's world; `name` and `value` arrive as arguments, never spliced into the script.
-constexpr const char* kEmitScript =
-    "window.dispatchEvent(new CustomEvent('snl-bridge', { detail: JSON.stringify(['event', name]) + '\\n' + "
-    "value }));";
+// Runs in the relay's world; the head line and the payload arrive as arguments, never spliced into
+// the script.
+constexpr const char* kDispatchScript =
+    "window.dispatchEvent(new CustomEvent('snl-bridge', { detail: head + '\\n' + payload }));";
 
 std::string relay_script(const std::string& launch_key) {
   if (launch_key.find_first_not_of("0123456789abcdef") != std::string::npos)
@@ -89,14 +92,25 @@ BridgeView::~BridgeView() {
   webkit_user_content_manager_remove_script(content_, relay_.get());
 }
 
-void BridgeView::emit(const std::string& name, const nlohmann::json& payload) const {
+void BridgeView::dispatch(const nlohmann::json& head, GVariant* payload) const {
   GVariantDict arguments;
   g_variant_dict_init(&arguments, nullptr);
-  g_variant_dict_insert(&arguments, "name", "s", name.c_str());
-  const auto value = payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  g_variant_dict_insert(&arguments, "value", "s", value.c_str());
-  webkit_web_view_call_async_javascript_function(view_, kEmitScript, -1, g_variant_dict_end(&arguments),
+  g_variant_dict_insert(&arguments, "head", "s", head.dump().c_str());
+  g_variant_dict_insert_value(&arguments, "payload", payload);
+  webkit_web_view_call_async_javascript_function(view_, kDispatchScript, -1, g_variant_dict_end(&arguments),
                                                  kWorld, nullptr, nullptr, nullptr, nullptr);
+}
+
+void BridgeView::emit(const std::string& name, const nlohmann::json& payload) const {
+  const auto value = payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  dispatch(nlohmann::json::array({"event", name}), g_variant_new_string(value.c_str()));
+}
+
+void BridgeView::send_piece(std::uint64_t id, std::size_t seq, std::string text) const {
+  // The text's own bytes, not a copy: it is valid UTF-8 without NUL, as a GVariant string must be.
+  const auto bytes = glib::bytes_taking(std::move(text), 1);
+  dispatch(nlohmann::json::array({"piece", id, seq}),
+           g_variant_new_from_bytes(G_VARIANT_TYPE_STRING, bytes.get(), TRUE));
 }
 
 gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
@@ -122,6 +136,9 @@ gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebK
       auto text = glib::adopt(jsc_value_new_string_from_bytes(held_context.get(), bytes.get()));
       auto answer = glib::adopt(jsc_value_new_object(held_context.get(), nullptr, nullptr));
       jsc_value_object_set_property(answer.get(), "text", text.get());
+      auto pieces =
+          glib::adopt(jsc_value_new_number(held_context.get(), static_cast<double>(outcome.pieces)));
+      jsc_value_object_set_property(answer.get(), "pieces", pieces.get());
       webkit_script_message_reply_return_value(held.get(), answer.get());
       return;
     }

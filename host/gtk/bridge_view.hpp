@@ -2,6 +2,8 @@
 
 #include <webkit2/webkit2.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -26,8 +28,12 @@ class BridgeView {
 
   // Delivers a host event to the top document: its name and its payload as JSON text, passed as data.
   void emit(const std::string& name, const nlohmann::json& payload) const;
+  // Delivers a piece of a text body ahead of its answer; `text` is valid UTF-8 without NUL.
+  void send_piece(std::uint64_t id, std::size_t seq, std::string text) const;
 
  private:
+  // Dispatches a `snl-bridge` event in the page whose detail is the head line and the payload.
+  void dispatch(const nlohmann::json& head, GVariant* payload) const;
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                              gpointer self);

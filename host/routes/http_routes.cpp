@@ -8,9 +8,14 @@
 #include "grant/request_shape.hpp"
 #include "platform/launch_key.hpp"
 #include "routes/answers.hpp"
+#include "routes/text_pieces.hpp"
 
 namespace snl::routes {
 namespace {
+
+// A body shorter than a piece (a catalogue page) stays one answer. Measured on 5 MB against 1 and 2 MiB,
+// and a first piece of 256 KiB before 1 MiB ones: small pieces overlap the stages best.
+constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
 
 json head_to_json(std::uint64_t id, const services::HttpHead& head) {
   json headers = json::array();
@@ -31,6 +36,14 @@ services::HttpRequest request_of(const json& args) {
 }
 
 }  // namespace
+
+// One page's reading of one body.
+struct HttpRoutes::BodyRead {
+  std::uint64_t id;
+  Responder respond;
+  TextPieces pieces{};
+  std::size_t sent = 0;  // pieces that went ahead of the answer
+};
 
 bridge::Routes HttpRoutes::routes() {
   return {
@@ -55,21 +68,9 @@ bridge::Routes HttpRoutes::routes() {
       {"http.body",
        {{"id", ParamType::kInteger}},
        [this](const json& args, Responder respond) {
-         const auto id = args["id"].get<std::uint64_t>();
-         http_.read_body(id, [this, id, respond](std::variant<std::string, services::HttpFailure> result) {
-           if (auto* failure = std::get_if<services::HttpFailure>(&result))
-             return respond(Outcome::failure(failure->text));
-           auto& body = std::get<std::string>(result);
-           // Only valid UTF-8 travels as text, so the page's string stands for exactly the bytes that
-           // came; NUL bytes, which no page of text holds, mark a body as binary too.
-           if (g_utf8_validate_len(body.data(), body.size(), nullptr))
-             return respond(Outcome::success_text(std::move(body)));
-           // Binary: read from our own scheme with a token only this answer carries.
-           const auto token = platform::generate_launch_key();
-           held_bodies_[id] = HeldBody{token, std::move(body)};
-           respond(Outcome::success(
-               {{"address", std::string(app::kAppOrigin) + kBodyPath + std::to_string(id) + "/" + token}}));
-         });
+         auto read =
+             std::make_shared<BodyRead>(BodyRead{args["id"].get<std::uint64_t>(), std::move(respond)});
+         read_piece(std::move(read));
        }},
       {"http.cancel",
        {{"id", ParamType::kInteger}},
@@ -80,6 +81,36 @@ bridge::Routes HttpRoutes::routes() {
          respond(Outcome::success());
        }},
   };
+}
+
+void HttpRoutes::read_piece(std::shared_ptr<BodyRead> read) {
+  const auto id = read->id;
+  http_.read_body(id, kPieceBytes,
+                  [this, read](std::variant<services::BodyPiece, services::HttpFailure> result) {
+                    if (auto* failure = std::get_if<services::HttpFailure>(&result))
+                      return read->respond(Outcome::failure(failure->text));
+                    auto& piece = std::get<services::BodyPiece>(result);
+                    // Only valid UTF-8 travels as text, so the page's strings stand for exactly the bytes
+                    // that came.
+                    auto text = read->pieces.take(std::move(piece.bytes));
+                    if (!piece.last) {
+                      if (!text.empty()) send_piece_(read->id, read->sent++, std::move(text));
+                      return read_piece(read);
+                    }
+                    answer_body(*read, std::move(text));
+                  });
+}
+
+void HttpRoutes::answer_body(BodyRead& read, std::string text) {
+  read.pieces.end();
+  if (!read.pieces.binary()) return read.respond(Outcome::success_text(std::move(text), read.sent));
+  if (!text.empty()) send_piece_(read.id, read.sent++, std::move(text));
+  // The rest is binary: read from our own scheme with a token only this answer carries.
+  const auto token = platform::generate_launch_key();
+  held_bodies_[read.id] = HeldBody{token, std::move(read.pieces.held())};
+  read.respond(Outcome::success(
+      {{"pieces", read.sent},
+       {"address", std::string(app::kAppOrigin) + kBodyPath + std::to_string(read.id) + "/" + token}}));
 }
 
 void HttpRoutes::serve_body(WebKitURISchemeRequest* request, std::string_view id_and_token) {

@@ -2,8 +2,11 @@
 
 #include <webkit2/webkit2.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,12 +15,18 @@
 
 namespace snl::routes {
 
-// The HTTP client's routes. `http.body` answers a whole body that is UTF-8 text in one reply: one
-// message to the web view, where our scheme would cut it into 8 KiB messages. Any other body is read
-// once from our own scheme, at an address with a one-time token that answer gives.
+// Hands the page a piece of a text body ahead of the answer: the exchange, the piece's place, the text.
+using TextPieceSink = std::function<void(std::uint64_t id, std::size_t seq, std::string text)>;
+
+// The HTTP client's routes. A body that is UTF-8 text goes to the page as text, neither escaped nor
+// parsed, where our scheme would cut it into 8 KiB messages. A large one goes in pieces while it
+// downloads, so the download, our sending and the page's receiving overlap; the answer to `http.body`
+// carries the last piece and how many went ahead. A body that is not text (from the first piece that
+// is not) is read once from our own scheme, at an address with a one-time token that answer gives.
 class HttpRoutes {
  public:
-  explicit HttpRoutes(services::HttpClient& http) : http_(http) {}
+  HttpRoutes(services::HttpClient& http, TextPieceSink send_piece)
+      : http_(http), send_piece_(std::move(send_piece)) {}
   HttpRoutes(const HttpRoutes&) = delete;
   HttpRoutes& operator=(const HttpRoutes&) = delete;
 
@@ -36,7 +45,12 @@ class HttpRoutes {
   void page_replaced();
 
  private:
+  struct BodyRead;
+  void read_piece(std::shared_ptr<BodyRead> read);
+  void answer_body(BodyRead& read, std::string text);
+
   services::HttpClient& http_;
+  TextPieceSink send_piece_;
   WebKitWebView* page_view_ = nullptr;
   struct HeldBody {
     std::string token;

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/main_thread.hpp"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kCancelled = "request cancelled";
 constexpr int kIdlePollMs = 3'600'000;
+// Room past a piece's size for the network read that fills it.
+constexpr std::size_t kPieceSlack = std::size_t{64} << 10;
 
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -48,7 +51,9 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
     // Guarded by Shared::mutex.
     std::optional<HttpHead> head;
     bool head_taken = false;
-    std::string body;
+    std::string body;             // come and not handed over yet
+    std::size_t body_total = 0;   // every byte that came, for the cap
+    std::size_t piece_bytes = 0;  // what the waiting read asks for
     bool finished = false;
     std::optional<std::string> failure;
     HeadCallback on_head;
@@ -88,16 +93,19 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
           callback(HttpFailure{text});
         };
         exchanges.erase(found);
-      } else if (exchange.on_body && exchange.finished) {
-        if (exchange.failure)
-          deliver = [callback = std::move(exchange.on_body), text = *exchange.failure] {
-            callback(HttpFailure{text});
-          };
-        else
-          deliver = [callback = std::move(exchange.on_body), body = std::move(exchange.body)]() mutable {
-            callback(std::move(body));
-          };
+      } else if (exchange.on_body && exchange.finished && exchange.failure) {
+        deliver = [callback = std::move(exchange.on_body), text = *exchange.failure] {
+          callback(HttpFailure{text});
+        };
         exchanges.erase(found);
+      } else if (exchange.on_body && (exchange.finished || exchange.body.size() >= exchange.piece_bytes)) {
+        const bool last = exchange.finished;
+        deliver = [callback = std::move(exchange.on_body),
+                   piece = BodyPiece{std::exchange(exchange.body, {}), last}]() mutable {
+          callback(std::move(piece));
+        };
+        exchange.on_body = nullptr;
+        if (last) exchanges.erase(found);
       }
     }
     if (deliver) deliver();
@@ -148,13 +156,24 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
   }
 
   std::size_t take_body(Exchange& exchange, std::string_view bytes) {
-    std::lock_guard lock(mutex);
-    if (exchange.body.size() + bytes.size() > settings.max_body_bytes) {
-      exchange.failure =
-          "response body larger than " + std::to_string(settings.max_body_bytes >> 20) + " MiB";
-      return 0;  // aborts the transfer
+    bool piece_ready = false;
+    {
+      std::lock_guard lock(mutex);
+      if (exchange.body_total + bytes.size() > settings.max_body_bytes) {
+        exchange.failure =
+            "response body larger than " + std::to_string(settings.max_body_bytes >> 20) + " MiB";
+        return 0;  // aborts the transfer
+      }
+      exchange.body_total += bytes.size();
+      // Wakes the reader once, as its piece fills, not on every network read.
+      piece_ready = exchange.on_body && exchange.body.size() < exchange.piece_bytes &&
+                    exchange.body.size() + bytes.size() >= exchange.piece_bytes;
+      // A piece's buffer is taken whole at the size asked for, not grown (and copied) as it fills.
+      if (exchange.body.empty() && exchange.piece_bytes < settings.max_body_bytes)
+        exchange.body.reserve(exchange.piece_bytes + kPieceSlack);
+      exchange.body.append(bytes);
     }
-    exchange.body.append(bytes);
+    if (piece_ready) wake_main(exchange.id);
     return bytes.size();
   }
 
@@ -241,13 +260,14 @@ void HttpClient::head(std::uint64_t id, HeadCallback on_head) {
   shared_->settle(id);
 }
 
-void HttpClient::read_body(std::uint64_t id, BodyCallback on_body) {
+void HttpClient::read_body(std::uint64_t id, std::size_t piece_bytes, BodyCallback on_body) {
   bool waiting = false;
   {
     std::lock_guard lock(shared_->mutex);
     const auto found = shared_->exchanges.find(id);
     if (found != shared_->exchanges.end() && found->second->head_taken && !found->second->on_body) {
       found->second->on_body = std::move(on_body);
+      found->second->piece_bytes = std::max<std::size_t>(piece_bytes, 1);  // a piece holds something
       waiting = true;
     }
   }

@@ -33,8 +33,14 @@ struct HttpFailure {
   std::string text;
 };
 
+// Bytes of a body in the order they came; `last` when the body has ended with them.
+struct BodyPiece {
+  std::string bytes;
+  bool last = false;
+};
+
 using HeadCallback = std::function<void(std::variant<HttpHead, HttpFailure>)>;
-using BodyCallback = std::function<void(std::variant<std::string, HttpFailure>)>;
+using BodyCallback = std::function<void(std::variant<BodyPiece, HttpFailure>)>;
 
 struct HttpClientSettings {
   // Trusted besides the system's store; only test builds ever set it.
@@ -43,8 +49,8 @@ struct HttpClientSettings {
 };
 
 // HTTPS exchanges driven by one background thread; every callback runs on the main loop's thread.
-// Every redirect hop must be https as well. A body is handed over whole: the page reads every body
-// to its end, and one hand-over at the end wakes the main thread once instead of once per piece.
+// Every redirect hop must be https as well. A body is handed over in pieces as large as the reader
+// asks for, so the main thread wakes once per piece, not once per network read.
 class HttpClient {
  public:
   explicit HttpClient(HttpClientSettings settings);
@@ -56,8 +62,10 @@ class HttpClient {
   std::uint64_t send(HttpRequest request);
   // Hands over the final head (after any redirects) or the failure, once known.
   void head(std::uint64_t id, HeadCallback on_head);
-  // Hands over the whole body once it has ended, or the failure; only after the head.
-  void read_body(std::uint64_t id, BodyCallback on_body);
+  // Hands over, once, what has come of the body and not been handed over yet, as soon as that is at
+  // least `piece_bytes` or the body has ended (then marked last); or the failure. Only after the head;
+  // read again for the next piece.
+  void read_body(std::uint64_t id, std::size_t piece_bytes, BodyCallback on_body);
   // Stops the exchange wherever it is; a pending head or read fails as cancelled.
   void cancel(std::uint64_t id);
   // Stops every exchange (the page that started them is gone).

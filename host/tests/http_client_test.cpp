@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "tests/support/https_standin.hpp"
 #include "tests/support/main_loop.hpp"
 
 namespace {
 
+using snl::services::BodyPiece;
 using snl::services::HttpClient;
 using snl::services::HttpClientSettings;
 using snl::services::HttpFailure;
@@ -40,14 +44,33 @@ class HttpClientTest : public ::testing::Test {
 
   struct Body {
     std::string bytes;
+    std::vector<std::size_t> pieces;  // the size of each piece handed over
     std::optional<std::string> failure;
   };
-  static Body body_of(HttpClient& client, std::uint64_t id) {
-    std::optional<std::variant<std::string, HttpFailure>> result;
-    client.read_body(id, [&](auto answer) { result = std::move(answer); });
-    EXPECT_TRUE(run_until([&] { return result.has_value(); }));
-    if (auto* failure = std::get_if<HttpFailure>(&*result)) return {{}, failure->text};
-    return {std::get<std::string>(*result), std::nullopt};
+  // Reads the body to its end, a piece of at least `piece_bytes` at a time (by default all at once).
+  static Body body_of(HttpClient& client, std::uint64_t id,
+                      std::size_t piece_bytes = std::numeric_limits<std::size_t>::max()) {
+    Body body;
+    bool ended = false;
+    std::function<void()> read_next = [&] {
+      client.read_body(id, piece_bytes, [&](std::variant<BodyPiece, HttpFailure> answer) {
+        if (auto* failure = std::get_if<HttpFailure>(&answer)) {
+          body.failure = failure->text;
+          ended = true;
+          return;
+        }
+        auto& piece = std::get<BodyPiece>(answer);
+        body.bytes += piece.bytes;
+        body.pieces.push_back(piece.bytes.size());
+        if (piece.last)
+          ended = true;
+        else
+          read_next();
+      });
+    };
+    read_next();
+    EXPECT_TRUE(run_until([&] { return ended; }));
+    return body;
   }
 
   static HttpRequest get(const std::string& path) {
@@ -99,25 +122,43 @@ TEST_F(HttpClientTest, ANotFoundAnswerIsAnAnswerNotAFailure) {
   EXPECT_EQ(body_of(client, id).bytes, "not here");
 }
 
-TEST_F(HttpClientTest, HandsOverAMultiMegabyteBodyWholeAndIntact) {
+TEST_F(HttpClientTest, HandsOverAMultiMegabyteBodyInPiecesOfTheAskedSizeIntact) {
   HttpClient client(trusting());
   constexpr std::size_t size = 6u << 20;
+  constexpr std::size_t piece = 1u << 20;
   const auto id = client.send(get("/big?bytes=" + std::to_string(size)));
   ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
-  const auto body = body_of(client, id);
+  auto body = body_of(client, id, piece);
   ASSERT_FALSE(body.failure);
   ASSERT_EQ(body.bytes.size(), size);
   for (std::size_t i = 0; i < size; i += 4099)
     ASSERT_EQ(static_cast<unsigned char>(body.bytes[i]), i % 256) << i;
-  // Handed over once: the exchange is gone.
+  body.pieces.pop_back();  // the last holds what was left
+  for (const auto handed : body.pieces) EXPECT_GE(handed, piece);
+  // Handed over to the end once: the exchange is gone.
   EXPECT_TRUE(body_of(client, id).failure);
+}
+
+TEST_F(HttpClientTest, HandsOverAPieceOnceItIsFullWhileTheBodyGoesOn) {
+  HttpClient client(trusting());
+  const auto id = client.send(get("/stall-body"));  // 1000 bytes, then nothing for a long time
+  ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
+  std::optional<std::variant<BodyPiece, HttpFailure>> first;
+  client.read_body(id, 600, [&](auto answer) { first = std::move(answer); });
+  ASSERT_TRUE(run_until([&] { return first.has_value(); }));
+  const auto& piece = std::get<BodyPiece>(*first);
+  EXPECT_GE(piece.bytes.size(), 600u);
+  EXPECT_EQ(piece.bytes, std::string(piece.bytes.size(), 'x'));
+  EXPECT_FALSE(piece.last);
+  client.cancel(id);
 }
 
 TEST_F(HttpClientTest, FailsCleanlyWhenTheBodyExceedsTheCap) {
   HttpClient client(trusting(std::size_t{1} << 20));
   const auto id = client.send(get("/big?bytes=" + std::to_string(3u << 20)));
   ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
-  const auto body = body_of(client, id);
+  // Pieces handed over count towards the cap too.
+  const auto body = body_of(client, id, 64u << 10);
   ASSERT_TRUE(body.failure);
   EXPECT_NE(body.failure->find("larger than 1 MiB"), std::string::npos);
   EXPECT_LE(body.bytes.size(), std::size_t{1} << 20);
@@ -128,8 +169,8 @@ TEST_F(HttpClientTest, CancellingWhileTheBodyArrivesFailsThePendingReadAndForget
   const auto id = client.send(get("/stall-body"));
   ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
 
-  std::optional<std::variant<std::string, HttpFailure>> pending;
-  client.read_body(id, [&](auto answer) { pending = std::move(answer); });
+  std::optional<std::variant<BodyPiece, HttpFailure>> pending;
+  client.read_body(id, 1u << 20, [&](auto answer) { pending = std::move(answer); });
   client.cancel(id);
   ASSERT_TRUE(run_until([&] { return pending.has_value(); }));
   EXPECT_EQ(std::get<HttpFailure>(*pending).text, "request cancelled");
@@ -152,9 +193,9 @@ TEST_F(HttpClientTest, CancellingEverythingEndsEveryExchangeAndItsWaitingCalls) 
   const auto stalled = client.send(get("/stall-body"));
   ASSERT_EQ(std::get<HttpHead>(head_of(client, stalled)).status, 200);
   std::optional<std::variant<HttpHead, HttpFailure>> head;
-  std::optional<std::variant<std::string, HttpFailure>> body;
+  std::optional<std::variant<BodyPiece, HttpFailure>> body;
   client.head(slow, [&](auto answer) { head = std::move(answer); });
-  client.read_body(stalled, [&](auto answer) { body = std::move(answer); });
+  client.read_body(stalled, 1u << 20, [&](auto answer) { body = std::move(answer); });
   client.cancel_all();
   ASSERT_TRUE(run_until([&] { return head.has_value() && body.has_value(); }, std::chrono::seconds(2)));
   EXPECT_EQ(std::get<HttpFailure>(*head).text, "request cancelled");

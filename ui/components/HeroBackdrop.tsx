@@ -1,4 +1,5 @@
 import type { ReactNode } from 'react';
+import { usePicturesAllowed } from './usePicturesAllowed';
 
 interface HeroBackdropProps {
   src?: string | null;
@@ -7,11 +8,12 @@ interface HeroBackdropProps {
 }
 
 export function HeroBackdrop({ src, flush = true, children }: HeroBackdropProps) {
+  const allowed = usePicturesAllowed();
   return (
     <div className={`hero-backdrop${flush ? ' hero-backdrop--flush' : ''}`}>
       {src ? (
         <div className="hero-backdrop__art" aria-hidden="true">
-          <img src={src} alt="" referrerPolicy="no-referrer" decoding="async" />
+          {allowed && <img src={src} alt="" referrerPolicy="no-referrer" decoding="async" />}
           <div className="hero-backdrop__shade" />
         </div>
       ) : null}

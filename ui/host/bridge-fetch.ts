@@ -1,4 +1,4 @@
-import type { BridgeCall } from './bridge';
+import { hearBridgePieces, type BridgeCall, type HearPieces } from './bridge';
 import type { HostRequestInit } from './backend';
 import { asRecord, field, isNumber, isString } from './narrow';
 
@@ -39,6 +39,80 @@ const openServedBody: BodyOpener = async (address, signal) => {
   return served.body;
 };
 
+/** Where a body's parts come from besides the answer to `http.body`. */
+export interface BodySources {
+  /** Pieces of a text body the host sends ahead of the answer. */
+  hearPieces: HearPieces;
+  /** The binary rest of a body that is not all text. */
+  openBody: BodyOpener;
+}
+
+const bridgeSources: BodySources = { hearPieces: hearBridgePieces, openBody: openServedBody };
+
+/** Gathers the pieces of one body as they come; `until(count)` resolves once the first `count` are in. */
+function gatherPieces(hear: HearPieces, id: number) {
+  const pieces: string[] = [];
+  let have = 0;
+  let wanted = Infinity;
+  let complete = () => {};
+  const all = new Promise<string[]>((resolve) => (complete = () => resolve(pieces)));
+  const stop = hear(id, (seq, text) => {
+    if (pieces[seq] === undefined) have += 1;
+    pieces[seq] = text;
+    if (have >= wanted) complete();
+  });
+  const until = (count: number) => {
+    wanted = count;
+    if (have >= wanted) complete();
+    return all;
+  };
+  return { until, stop };
+}
+
+/** The text pieces encoded back to the bytes they came as, then the binary rest. */
+function piecesThenRest(pieces: string[], rest: ReadableStream<Uint8Array>): ReadableStream<Uint8Array> {
+  const encoder = new TextEncoder();
+  const ahead = pieces.values();
+  const reader = rest.getReader();
+  return new ReadableStream({
+    async pull(controller) {
+      const piece = ahead.next();
+      if (!piece.done) return controller.enqueue(encoder.encode(piece.value));
+      const chunk = await reader.read();
+      if (chunk.done) controller.close();
+      else controller.enqueue(chunk.value);
+    },
+    cancel: (reason) => reader.cancel(reason),
+  });
+}
+
+/**
+ * The whole body: the text pieces sent ahead joined once with the answer's text, or (once the body
+ * turned out not to be text) those pieces encoded back to their bytes followed by the binary rest.
+ */
+async function readBody(
+  call: BridgeCall,
+  id: number,
+  signal: AbortSignal | undefined,
+  sources: BodySources,
+): Promise<BodyInit> {
+  const gathered = gatherPieces(sources.hearPieces, id);
+  try {
+    const answer = asRecord(await untilAborted(call('http.body', { id }), signal), 'http.body');
+    const pieces = await untilAborted(gathered.until(field(answer, 'pieces', isNumber)), signal);
+    if (isString(answer.text)) {
+      if (pieces.length === 0) return answer.text;
+      pieces.push(answer.text);
+      return pieces.join('');
+    }
+    // Binary: the host holds the rest for a one-time address on its own scheme.
+    const rest = await untilAborted(sources.openBody(field(answer, 'address', isString), signal), signal);
+    return pieces.length === 0 ? rest : piecesThenRest(pieces, rest);
+  } finally {
+    gathered.stop();
+  }
+}
+
 /** A body whose reading fails with `error`: the head arrived, the rest did not. */
 function brokenBody(error: unknown): ReadableStream<Uint8Array> {
   return new ReadableStream({ start: (controller) => controller.error(error) });
@@ -46,15 +120,15 @@ function brokenBody(error: unknown): ReadableStream<Uint8Array> {
 
 /**
  * HTTP through the host's client. The head arrives through the bridge, then the whole body: as text
- * in one bridge answer when it is UTF-8 (what the sources send), else in binary from the host's own
- * scheme. The Response is built from the text itself, which its readers take back without decoding
- * it again. An abort stops the exchange on the host too.
+ * through the bridge while it is UTF-8 (what the sources send), a large one in pieces as it
+ * downloads; else in binary from the host's own scheme. The Response is built from the text itself,
+ * which its readers take back without decoding it again. An abort stops the exchange on the host too.
  */
 export async function fetchThroughBridge(
   call: BridgeCall,
   url: string,
   init: HostRequestInit = {},
-  openBody: BodyOpener = openServedBody,
+  sources: BodySources = bridgeSources,
 ): Promise<Response> {
   const { signal } = init;
   signal?.throwIfAborted();
@@ -76,11 +150,7 @@ export async function fetchThroughBridge(
       cancel();
     } else {
       try {
-        const answer = asRecord(await untilAborted(call('http.body', { id }), signal), 'http.body');
-        // Binary: the host holds the whole body for a one-time address on its own scheme.
-        body = isString(answer.text)
-          ? answer.text
-          : await untilAborted(openBody(field(answer, 'address', isString), signal), signal);
+        body = await readBody(call, id, signal, sources);
       } catch (error) {
         if (signal?.aborted) throw error;
         body = brokenBody(error);

@@ -3,11 +3,17 @@
 // which this world never sees. Answers and host events come back as a `snl-bridge` event whose detail
 // is one string, a JSON head line and a payload: JSON text, or for a text answer the text itself, which
 // is neither escaped nor parsed. Data, never script. A string passes between the worlds as it is, so a
-// large answer is not copied on the way.
+// large answer is not copied on the way. A large text body comes in pieces ahead of its answer, each
+// its own event tagged with the exchange and the piece's place.
 
 import { deliverHostEvent } from './events';
 
 export type BridgeCall = (command: string, args?: Record<string, unknown>) => Promise<unknown>;
+
+/** Receives the pieces of one exchange's text body, each with its place (from 0). */
+export type PieceListener = (seq: number, text: string) => void;
+/** Starts hearing the pieces of exchange `id`; returns the stop. */
+export type HearPieces = (id: number, listener: PieceListener) => () => void;
 
 interface Waiter {
   resolve: (value: unknown) => void;
@@ -15,6 +21,7 @@ interface Waiter {
 }
 
 const waiters = new Map<number, Waiter>();
+const pieceListeners = new Map<number, PieceListener>();
 let nextId = 1;
 let listening = false;
 
@@ -25,9 +32,13 @@ function onAnswer(event: Event): void {
   if (cut < 0) return;
   const head: unknown = JSON.parse(detail.slice(0, cut));
   if (!Array.isArray(head)) return;
-  const [kind, idOrName, ok, form] = head as unknown[];
+  const [kind, idOrName, okOrSeq, form, pieces] = head as unknown[];
   if (kind === 'event' && typeof idOrName === 'string') {
     deliverHostEvent(idOrName, JSON.parse(detail.slice(cut + 1)));
+    return;
+  }
+  if (kind === 'piece' && typeof idOrName === 'number' && typeof okOrSeq === 'number') {
+    pieceListeners.get(idOrName)?.(okOrSeq, detail.slice(cut + 1));
     return;
   }
   if (kind !== 'reply' || typeof idOrName !== 'number') return;
@@ -35,8 +46,8 @@ function onAnswer(event: Event): void {
   if (!waiter) return;
   waiters.delete(idOrName);
   const rest = detail.slice(cut + 1);
-  const payload: unknown = form === 'text' ? { text: rest } : JSON.parse(rest);
-  if (ok === true) waiter.resolve(payload);
+  const payload: unknown = form === 'text' ? { text: rest, pieces } : JSON.parse(rest);
+  if (okOrSeq === true) waiter.resolve(payload);
   else waiter.reject(new Error(typeof payload === 'string' ? payload : 'Host tidak menjawab.'));
 }
 
@@ -55,6 +66,14 @@ export const callBridge: BridgeCall = (command, args = {}) => {
     waiters.set(id, { resolve, reject });
     window.postMessage(JSON.stringify({ snlBridge: 'request', id, command, args }), location.origin);
   });
+};
+
+export const hearBridgePieces: HearPieces = (id, listener) => {
+  listenToBridge();
+  pieceListeners.set(id, listener);
+  return () => {
+    pieceListeners.delete(id);
+  };
 };
 
 /** True inside the app window, where the host serves this document on its own scheme. */

@@ -1,7 +1,16 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installHostBackend } from '../host';
 import { ApiError } from './api-error';
-import { SOURCE_USER_AGENT, fetchHtml, fetchJson, holdSourceRequests, postForm, sourceFetch } from './fetch';
+import {
+  SOURCE_USER_AGENT,
+  fetchHtml,
+  fetchJson,
+  holdSourceRequests,
+  onSourceRequestsReleased,
+  postForm,
+  sourceFetch,
+  sourceRequestsHeld,
+} from './fetch';
 import { type ScriptedAnswer, scriptedHost, silence, streamingBody } from './testing/scripted-host';
 
 const PAGE = 'https://anime.test/anime/frieren/';
@@ -201,8 +210,11 @@ describe('sourceFetch', () => {
 
     it('reach the host only once the hold ends; one cancelled meanwhile ends with its reason', async () => {
       const host = useHost(() => new Response('ok'));
+      const released = vi.fn();
+      const stopListening = onSourceRequestsReleased(released);
       let open: () => void = () => undefined;
       holdSourceRequests(new Promise<void>((done) => (open = done)));
+      expect(sourceRequestsHeld()).toBe(true);
       const leaving = new AbortController();
       const cancelled = failureOf(sourceFetch('https://anime.test/left', { signal: leaving.signal }));
       const waiting = sourceFetch('https://anime.test/list');
@@ -216,6 +228,9 @@ describe('sourceFetch', () => {
         ['https://anime.test/left', true],
         ['https://anime.test/list', false],
       ]);
+      expect(sourceRequestsHeld()).toBe(false);
+      expect(released).toHaveBeenCalledOnce();
+      stopListening();
     });
 
     it('go out when the hold fails', async () => {

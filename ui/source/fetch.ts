@@ -55,13 +55,32 @@ function requestSignal(callerSignal: AbortSignal | undefined): RequestSignal {
 }
 
 let requestsOpen: Promise<unknown> = Promise.resolve();
+let held = false;
+const heldListeners = new Set<() => void>();
 
 /**
  * Source requests made before `until` settles wait for it. A start that shows the last session's
  * catalogue holds them until it is painted, so the fresh pages never compete with that first frame.
  */
 export function holdSourceRequests(until: Promise<unknown>): void {
-  requestsOpen = until.catch(() => undefined);
+  held = true;
+  requestsOpen = until
+    .catch(() => undefined)
+    .then(() => {
+      held = false;
+      for (const listener of heldListeners) listener();
+    });
+}
+
+/** True while source requests wait: pictures from the sites wait too. */
+export function sourceRequestsHeld(): boolean {
+  return held;
+}
+
+/** Calls `listener` when held source requests go out; returns the way to stop. */
+export function onSourceRequestsReleased(listener: () => void): () => void {
+  heldListeners.add(listener);
+  return () => heldListeners.delete(listener);
 }
 
 interface Exchange {

@@ -5,8 +5,10 @@ export {
   fetchHtml,
   fetchJson,
   holdSourceRequests,
+  onSourceRequestsReleased,
   postForm,
   sourceFetch,
+  sourceRequestsHeld,
 } from './fetch';
 export type { SourceFetchOptions } from './fetch';
 export { readFiledonVideo } from './filedon';

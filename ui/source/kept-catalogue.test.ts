@@ -110,6 +110,29 @@ describe('the catalogue kept across starts', () => {
     expect(stored()).toBeNull();
   });
 
+  it('writes nothing until its writes are let go, then the whole catalogue', async () => {
+    let letGo: () => void = () => undefined;
+    const session = client();
+    await keepCatalogue(session, {
+      buster: 'b',
+      throttleMs: 0,
+      writesFrom: new Promise<void>((done) => (letGo = done)),
+    });
+    await fetchKept(session, HOME, ['Frieren']);
+    await new Promise((turn) => setTimeout(turn, 10));
+    expect(stored()).toBeNull();
+    letGo();
+    await new Promise((turn) => setTimeout(turn, 0));
+    await fetchKept(session, ['anime', 'schedule'], []);
+    await vi.waitFor(() =>
+      expect(
+        storedKeys()
+          .map((key) => key.join('/'))
+          .sort(),
+      ).toEqual(['anime/home', 'anime/schedule']),
+    );
+  });
+
   it('shows a kept result at once, as stale, and replaces it with the fetched one', async () => {
     await firstSession('b');
     const next = client();

@@ -103,6 +103,11 @@ export interface KeepCatalogueOptions {
   buster?: string;
   /** Milliseconds between two writes while results keep arriving. */
   throttleMs?: number;
+  /**
+   * Writing starts once this settles. Until the fresh results are fetched nothing new can be kept,
+   * and each change meanwhile would copy out the whole catalogue during the first screen.
+   */
+  writesFrom?: Promise<unknown>;
 }
 
 /**
@@ -131,11 +136,14 @@ export async function keepCatalogue(queryClient: QueryClient, options: KeepCatal
     // Already dropped by the restore itself; the start goes on without it.
   }
   void queryClient.invalidateQueries({ refetchType: 'none' });
-  persistQueryClientSubscribe({
-    queryClient,
-    persister,
-    buster,
-    dehydrateOptions: { shouldDehydrateQuery: isKept, shouldDehydrateMutation: () => false },
-  });
+  const keepWriting = () =>
+    persistQueryClientSubscribe({
+      queryClient,
+      persister,
+      buster,
+      dehydrateOptions: { shouldDehydrateQuery: isKept, shouldDehydrateMutation: () => false },
+    });
+  if (options.writesFrom) void options.writesFrom.catch(() => undefined).then(keepWriting);
+  else keepWriting();
   return queryClient.getQueryCache().getAll().length > 0;
 }

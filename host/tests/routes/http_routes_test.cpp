@@ -1,6 +1,10 @@
 #include "routes/http_routes.hpp"
 
+#include <glib.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "tests/support/https_standin.hpp"
 #include "tests/support/route_caller.hpp"
@@ -20,11 +24,52 @@ class HttpRoutesTest : public ::testing::Test {
     return settings;
   }
 
+  // What the stand-in's /text serves: one-, two- and four-byte letters, 16 bytes a round.
+  static std::string text_body(std::size_t size) {
+    std::string text;
+    while (text.size() < size) text += "sinelaya \xC5\x9D\xF0\x9F\x98\x80 ";
+    text.resize(size);
+    return text;
+  }
+
+  // Sends a GET and waits for its head; returns the exchange's id.
+  std::uint64_t started(const std::string& path) {
+    const auto sent = routes_.call("http.send", {{"url", server_->url(path)}});
+    EXPECT_TRUE(sent.ok) << sent.error;
+    const auto id = sent.value.at("id").get<std::uint64_t>();
+    EXPECT_TRUE(routes_.call("http.head", {{"id", id}}).ok);
+    return id;
+  }
+
+  // The pieces sent ahead, in order, each checked to be whole UTF-8 and of exchange `id`.
+  std::string pieces_of(std::uint64_t id) {
+    std::string joined;
+    for (std::size_t seq = 0; seq < sent_.size(); ++seq) {
+      EXPECT_EQ(sent_[seq].id, id);
+      EXPECT_EQ(sent_[seq].seq, seq);
+      EXPECT_TRUE(g_utf8_validate_len(sent_[seq].text.data(), sent_[seq].text.size(), nullptr)) << seq;
+      joined += sent_[seq].text;
+    }
+    return joined;
+  }
+
+  struct SentPiece {
+    std::uint64_t id;
+    std::size_t seq;
+    std::string text;
+  };
   static snl::testing::HttpsStandIn* server_;
+  std::vector<SentPiece> sent_;
   snl::services::HttpClient http_{trusting()};
-  snl::routes::HttpRoutes http_routes_{http_};
+  snl::routes::HttpRoutes http_routes_{http_, [this](std::uint64_t id, std::size_t seq, std::string text) {
+                                         sent_.push_back({id, seq, std::move(text)});
+                                       }};
   snl::testing::RouteCaller routes_{http_routes_.routes()};
 };
+
+// The first 1.5 MiB, ending inside a four-byte letter, come before a pause: the first piece goes
+// ahead while the rest is still coming, and it is cut inside that letter.
+constexpr std::size_t kPauseInsideALetter = (std::size_t{3} << 19) + 13;
 
 snl::testing::HttpsStandIn* HttpRoutesTest::server_ = nullptr;
 
@@ -37,7 +82,10 @@ TEST_F(HttpRoutesTest, AnswersATextBodyAsTextAndABinaryOneWithAOneTimeAddressOnO
   ASSERT_TRUE(head.ok) << head.error;
   EXPECT_EQ(head.value.at("status"), 200);
   EXPECT_EQ(head.value.at("url"), server_->url("/hello"));
-  EXPECT_EQ(routes_.call("http.body", {{"id", id}}).text, "hello");
+  const auto small = routes_.call("http.body", {{"id", id}});
+  EXPECT_EQ(small.text, "hello");
+  EXPECT_EQ(small.pieces, 0u);
+  EXPECT_TRUE(sent_.empty());
 
   // Every byte value, NUL and bytes that are no UTF-8 among them.
   const auto binary = routes_.call("http.send", {{"url", server_->url("/big?bytes=1000")}}).value.at("id");
@@ -52,6 +100,33 @@ TEST_F(HttpRoutesTest, AnswersATextBodyAsTextAndABinaryOneWithAOneTimeAddressOnO
   // A body is handed over once.
   EXPECT_FALSE(routes_.call("http.body", {{"id", binary}}).ok);
   EXPECT_TRUE(routes_.call("http.cancel", {{"id", binary}}).ok);
+}
+
+TEST_F(HttpRoutesTest, SendsALargeTextBodyAheadInPiecesOfWholeLettersAndAnswersWithTheLast) {
+  constexpr std::size_t size = 3u << 20;
+  const auto id =
+      started("/text?bytes=" + std::to_string(size) + "&pause_at=" + std::to_string(kPauseInsideALetter));
+  const auto body = routes_.call("http.body", {{"id", id}});
+  ASSERT_TRUE(body.ok) << body.error;
+  ASSERT_TRUE(body.text);
+  EXPECT_GE(sent_.size(), 1u);
+  EXPECT_EQ(body.pieces, sent_.size());
+  EXPECT_TRUE(pieces_of(id) + *body.text == text_body(size));
+}
+
+TEST_F(HttpRoutesTest, ABodyThatStopsBeingTextAfterAPieceWentAheadAnswersItsRestAsBinary) {
+  constexpr std::size_t size = 3u << 20;
+  const auto id = started("/text?bytes=" + std::to_string(size) + "&bad_at=" + std::to_string(2u << 20) +
+                          "&pause_at=" + std::to_string(kPauseInsideALetter));
+  const auto body = routes_.call("http.body", {{"id", id}});
+  ASSERT_TRUE(body.ok) << body.error;
+  EXPECT_FALSE(body.text);
+  EXPECT_GE(sent_.size(), 1u);
+  EXPECT_EQ(body.value.at("pieces"), sent_.size());
+  EXPECT_TRUE(body.value.at("address").get<std::string>().starts_with("app://localhost/__snl/http/"));
+  const auto text = pieces_of(id);
+  EXPECT_LT(text.size(), std::size_t{2} << 20);
+  EXPECT_TRUE(text == text_body(size).substr(0, text.size()));
 }
 
 TEST_F(HttpRoutesTest, RefusesPlainHttpAndMalformedArgumentsBeforeSendingAnything) {
