@@ -19,6 +19,9 @@ const EPISODE_URL = `${BASE}/episode/${EPISODE_ID}/`;
 const NONCE_ACTION = 'aa1208d27f29ca340c92c66d1926f13f';
 const SERVER_ACTION = '2a3505c93b0035d3f455df82bf976b84';
 
+// A nonce kept by one test would spare the next its nonce request.
+beforeEach(() => localStorage.clear());
+
 function playerAnswer(fragment: string) {
   return json({ data: btoa(fragment) });
 }
