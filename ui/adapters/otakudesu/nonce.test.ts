@@ -5,14 +5,9 @@ import { fetchEpisode } from './anime';
 import episodeHtml from './fixtures/episode-rezero-15.html?raw';
 import { ACTION_LIFE_MS, KEPT_NONCE_KEY, NONCE_LIFE_MS } from './nonce';
 import { NO_PLAYER_TEXT, resolveStream } from './stream';
+import { AJAX, EPISODE_ID, EPISODE_URL, NONCE_ACTION, SERVER_ACTION } from './testing/episode';
 
-const BASE = 'https://otakudesu.blog';
-const AJAX = `${BASE}/wp-admin/admin-ajax.php`;
-const EPISODE_ID = 'rzero-s3-episode-15-sub-indo';
-const EPISODE_URL = `${BASE}/episode/${EPISODE_ID}/`;
-const NONCE_ACTION = 'aa1208d27f29ca340c92c66d1926f13f';
 const MOVED_ACTION = 'bb5e0c1d9f2a';
-const SERVER_ACTION = '2a3505c93b0035d3f455df82bf976b84';
 const PLAYER = btoa('<iframe src="https://mega.nz/embed/xYz#k"></iframe>');
 
 /**
