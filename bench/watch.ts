@@ -171,7 +171,7 @@ async function openWatchPage(app: AppWindow, sourceOverrides: Record<string, str
 
 /**
  * App and bare page take turns, run for run, so that both meet the same load on a shared machine;
- * each runs alone, the other paused. Each side's first run warms it up.
+ * each runs alone, the other paused. Each side's first run warms it up, and so does the first pair.
  */
 export async function measureWatchPlayback(
   minimalWindow: string,
@@ -189,12 +189,13 @@ export async function measureWatchPlayback(
     // On two cores the app still playing beside the bare page would slow its first frames.
     await page.video<null>('(v.pause(), null)');
     standins.serve('filedon', BARE_PATH, html(barePage(src, Math.round(width), gate.url)));
-    bare = await bareVideo(minimalWindow, `${new URL(src).origin}${BARE_PATH}`, runs, gate);
+    bare = await bareVideo(minimalWindow, `${new URL(src).origin}${BARE_PATH}`, runs + 1, gate);
     const appTimes: number[] = [];
     const bareTimes: number[] = [];
     let appCpu = 0;
-    for (let run = 1; run <= runs; run += 1) {
-      appTimes.push((await openWatchPage(app, standins.sourceOverrides)).ms);
+    // The first pair is not counted: the minimal window is still busy with its start beside it.
+    for (let run = 0; run <= runs; run += 1) {
+      const appMs = (await openWatchPage(app, standins.sourceOverrides)).ms;
       if (run === runs) {
         // The app and its web and network processes, without the driver above them.
         appCpu = await cpuOver(PLAYBACK_SECONDS, () =>
@@ -203,7 +204,10 @@ export async function measureWatchPlayback(
         if (await page.video<boolean>('v.paused || v.ended')) throw new Error('the app stopped playing while measured');
       }
       await page.video<null>('(v.pause(), null)');
-      bareTimes.push(await bare.next());
+      const bareMs = await bare.next();
+      if (run === 0) continue;
+      appTimes.push(appMs);
+      bareTimes.push(bareMs);
     }
     const bareCpu = await cpuOver(PLAYBACK_SECONDS, () => treeCpuSeconds(bare?.child.pid ?? 0));
     return {
