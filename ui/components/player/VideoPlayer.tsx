@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useLayoutEffect, useRef, useState } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { watchPath } from '../../adapters/common';
 import { getLibrary, saveProgress } from '../../library';
@@ -20,6 +20,8 @@ export interface PlaybackFailure {
 interface VideoPlayerProps {
   /** Null while the address is still being resolved: the element waits for it, hidden. */
   url: string | null;
+  /** The address the page waits for, arriving before the page renders it; null when it is no direct video. */
+  early?: Promise<string | null> | null;
   /** Key of the saved position. */
   episodeId: string;
   nextEpisodeId: string | null;
@@ -42,8 +44,36 @@ function lacksDecoder(video: HTMLVideoElement): boolean {
   return video.canPlayType(COMMON_VIDEO_TYPE) === '';
 }
 
-function VideoElement({ url, episodeId, nextEpisodeId, previousEpisodeId = null, onError }: VideoPlayerProps) {
+function VideoElement({
+  url,
+  early = null,
+  episodeId,
+  nextEpisodeId,
+  previousEpisodeId = null,
+  onError,
+}: VideoPlayerProps) {
   const videoRef = useRef<HTMLVideoElement>(null);
+
+  // The address goes in once: setting it again, even unchanged, would start the load over.
+  useLayoutEffect(() => {
+    const video = videoRef.current;
+    if (video && url !== null && video.getAttribute('src') !== url) video.src = url;
+  }, [url]);
+
+  // An address arriving early starts the load at once, not at the page's next commit.
+  useEffect(() => {
+    if (url !== null || early === null) return;
+    let current = true;
+    void early.then((address) => {
+      const video = videoRef.current;
+      if (!current || address === null || !video) return;
+      video.hidden = false;
+      video.src = address;
+    });
+    return () => {
+      current = false;
+    };
+  }, [early, url]);
   const lastSavedAt = useRef<number | null>(null);
   const navigate = useNavigate();
 
@@ -107,7 +137,6 @@ function VideoElement({ url, episodeId, nextEpisodeId, previousEpisodeId = null,
     <video
       ref={videoRef}
       className="video-player"
-      src={url ?? undefined}
       hidden={url === null}
       controls
       autoPlay

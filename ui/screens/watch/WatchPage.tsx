@@ -1,6 +1,6 @@
 import { useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query';
 import { ArrowLeft, ChevronLeft, ChevronRight, SkipForward } from 'lucide-react';
-import { useEffect, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { Link, useParams } from 'react-router-dom';
 import { episodeNumberOf, pagePath, watchPath, type StreamSource } from '../../adapters/common';
 import {
@@ -76,6 +76,21 @@ function usePlayerKey(token: string | null, updatedAt: number): string {
   return `${token}:${updatedAt === firstAt ? 'first' : updatedAt}`;
 }
 
+/** The chosen server's direct-video address the moment its stream resolves, ahead of the page's render. */
+function useEarlyVideoUrl(server: StreamServer | null): Promise<string | null> | null {
+  const client = useQueryClient();
+  return useMemo(
+    () =>
+      server === null
+        ? null
+        : client.fetchQuery(streamQuery(server)).then(
+            (source) => (source.kind === 'video' ? source.url : null),
+            () => null,
+          ),
+    [client, server],
+  );
+}
+
 function WatchView({ episode }: { episode: EpisodePage }) {
   const library = useLibrary();
   const detail = useQuery(animeDetailQuery(episode.animeId));
@@ -88,6 +103,7 @@ function WatchView({ episode }: { episode: EpisodePage }) {
 
   const chosen = chosenServer(episode, manual, library.preferredQuality);
   const stream = useQueryStartedInRender(streamQuery(chosen));
+  const earlyUrl = useEarlyVideoUrl(chosen);
   const playerKey = usePlayerKey(chosen?.token ?? null, stream.dataUpdatedAt);
   const { unplayable, missingComponent, onVideoError, clearErrors } = usePlaybackFailure(() => void stream.refetch());
   const episodeNumber = fallbackEpisodeNumber(episode.title);
@@ -121,6 +137,7 @@ function WatchView({ episode }: { episode: EpisodePage }) {
     <VideoPlayer
       key={playerKey}
       url={url}
+      early={earlyUrl}
       episodeId={episode.id}
       nextEpisodeId={episode.nextEpisodeId}
       previousEpisodeId={episode.prevEpisodeId}
