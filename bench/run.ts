@@ -18,6 +18,8 @@ import { measureStartup, median, type StartupOptions, type StartupSample } from 
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const RUNS = 5;
+/** The first frame of a video varies much from run to run: more runs make one bench say met or missed. */
+const WATCH_RUNS = 9;
 
 function row(name: string, value: string): void {
   console.log(`${name.padEnd(44)} ${value}`);
@@ -26,6 +28,11 @@ function row(name: string, value: string): void {
 /** What follows a figure that is over its target. */
 function missed(value: number, target: number): string {
   return value > target ? '  ✗ MISSED' : '';
+}
+
+/** The lowest and highest of `values`, as "(range a–b unit)". */
+function spread(values: number[], digits: number, unit: string): string {
+  return `(range ${Math.min(...values).toFixed(digits)}–${Math.max(...values).toFixed(digits)}${unit})`;
 }
 
 function ratioRow(name: string, ratio: number, target: number): void {
@@ -126,11 +133,25 @@ async function main(): Promise<void> {
     await standins.close();
   }
 
-  console.log(`\nWatch page playing the stand-in's direct video (median of ${RUNS} runs after a warm-up)`);
-  const playback = await measureWatchPlayback(join(root, 'build', 'minimal_window'), RUNS);
-  row('app: opening the page to the first frame', `${playback.app.firstFrameMs.toFixed(0)} ms`);
-  row('minimal window: bare <video> to the first frame', `${playback.bare.firstFrameMs.toFixed(0)} ms`);
-  ratioRow('ratio', playback.app.firstFrameMs / playback.bare.firstFrameMs, 1.2);
+  console.log(
+    `\nWatch page playing the stand-in's direct video (median of ${WATCH_RUNS} runs after a warm-up, app and bare page taking turns)`,
+  );
+  const playback = await measureWatchPlayback(join(root, 'build', 'minimal_window'), WATCH_RUNS);
+  const { app: appPlayback, bare: barePlayback } = playback;
+  row(
+    'app: opening the page to the first frame',
+    `${appPlayback.firstFrameMs.toFixed(0)} ms ${spread(appPlayback.firstFrameRunsMs, 0, ' ms')}`,
+  );
+  row(
+    'minimal window: bare <video> to the first frame',
+    `${barePlayback.firstFrameMs.toFixed(0)} ms ${spread(barePlayback.firstFrameRunsMs, 0, ' ms')}`,
+  );
+  // Each pair ran back to back under the same load, so their ratios vary less than the times do.
+  const pairRatios = appPlayback.firstFrameRunsMs.map(
+    (ms, index) => ms / (barePlayback.firstFrameRunsMs[index] ?? NaN),
+  );
+  ratioRow('ratio, median of the pairs', median(pairRatios), 1.2);
+  row('ratio of each pair, range', spread(pairRatios, 2, ''));
   row('app: CPU of the process tree, 10 s playing', `${playback.app.cpuSeconds.toFixed(2)} s`);
   row('minimal window: the same for the bare <video>', `${playback.bare.cpuSeconds.toFixed(2)} s`);
   ratioRow('ratio', playback.app.cpuSeconds / playback.bare.cpuSeconds, 1.1);

@@ -2,7 +2,9 @@
 // CPU the whole process tree spends over 10 s of playback, next to a bare page holding a <video> of
 // the same file in the minimal window.
 import type { ChildProcess } from 'node:child_process';
+import { createInterface } from 'node:readline';
 import { html, startStandins } from '../e2e/standins';
+import { startSite } from '../e2e/standins/site-server';
 import { AppWindow } from '../e2e/support/app-window';
 import { EPISODE, WatchPageModel } from '../e2e/pages/watch-page';
 import { openInMinimalWindow } from './minimal-page';
@@ -15,6 +17,8 @@ const BARE_PATH = '/bench-bare-video/';
 export interface PlaybackFigures {
   /** Opening the page to the first frame shown, median of the runs, in ms. */
   firstFrameMs: number;
+  /** Each run's time to the first frame, in the order measured, in ms. */
+  firstFrameRunsMs: number[];
   /** CPU time of the process tree over the playback window, in seconds. */
   cpuSeconds: number;
 }
@@ -48,16 +52,20 @@ const OPEN_AND_WAIT = `
  * The same element as the app's player (native controls, playing at once) alone on a page, as wide
  * as the app draws it. It reports each run's first frame, timed from the page's own start, and
  * loads itself again while "again" counts down, so later runs find the processes warm as the app's do.
+ * Between runs it pauses and waits for `gate` to answer: the app's run comes in between, alone.
  */
-function barePage(src: string, width: number): string {
+function barePage(src: string, width: number, gate: string): string {
   return `<!doctype html><html><head><meta charset="utf-8"><style>
 body { margin: 0; background: #000; } video { display: block; width: ${width}px; aspect-ratio: 16 / 9; }
 </style></head><body><video controls autoplay playsinline preload="auto" src="${src}"></video><script>
 const asked = new URLSearchParams(location.hash.slice(1));
 const again = Number(asked.get('again') ?? 0);
-(${ON_FIRST_FRAME})(document.querySelector('video'), () => {
+const video = document.querySelector('video');
+(${ON_FIRST_FRAME})(video, async () => {
   window.webkit.messageHandlers.snlReport.postMessage('frame ' + again + ' ' + performance.now().toFixed(1));
   if (again === 0) return;
+  video.pause();
+  await fetch(${JSON.stringify(gate)});
   asked.set('again', String(again - 1));
   history.replaceState(null, '', '#' + asked);
   location.reload();
@@ -65,32 +73,73 @@ const again = Number(asked.get('again') ?? 0);
 </script></body></html>`;
 }
 
-/**
- * The minimal window on the bare page, loaded `runs` + 1 times in one process (the first warms it
- * up); resolves with the later runs' times once the last one shows its frame, still playing.
- */
-function bareVideo(binary: string, url: string, runs: number): Promise<{ times: number[]; child: ChildProcess }> {
-  const child = openInMinimalWindow(binary, `${url}#again=${runs}`);
-  return new Promise((done, fail) => {
-    let output = '';
-    child.stdout.on('data', (chunk: Buffer) => {
-      output += chunk.toString();
-      const frames = [...output.matchAll(/^frame (\d+) ([\d.]+)$/gm)];
-      if (frames.at(-1)?.[1] !== '0') return;
-      done({ times: frames.filter((frame) => Number(frame[1]) < runs).map((frame) => Number(frame[2])), child });
-    });
-    child.once('exit', (code) => fail(new Error(`minimal window exited (${code}) before showing its frames`)));
-  });
+type Gate = Awaited<ReturnType<typeof startGate>>;
+
+/** A stand-in that answers each request only once `open` lets one through. */
+async function startGate() {
+  let permits = 0;
+  const waiting: (() => void)[] = [];
+  // The bare page asks from the video host's origin.
+  const answer = { body: 'go', headers: { 'access-control-allow-origin': '*' } };
+  const site = await startSite(
+    () =>
+      new Promise((done) => {
+        if (permits === 0) {
+          waiting.push(() => done(answer));
+          return;
+        }
+        permits -= 1;
+        done(answer);
+      }),
+  );
+  return {
+    url: `${site.origin}/next`,
+    open: () => {
+      const next = waiting.shift();
+      if (next) next();
+      else permits += 1;
+    },
+    close: () => site.close(),
+  };
 }
 
-/** Waits for the app's page to take paths; a load the driver reported early may still replace the document once. */
-async function untilSettled(app: AppWindow): Promise<void> {
+/**
+ * The minimal window on the bare page, loaded `runs` + 1 times in one process (the first warms it
+ * up). `next` lets it load once more and resolves with that run's time; the last one keeps playing.
+ */
+async function bareVideo(binary: string, url: string, runs: number, gate: Gate) {
+  const child = openInMinimalWindow(binary, `${url}#again=${runs}`);
+  const lines = createInterface({ input: child.stdout })[Symbol.asyncIterator]();
+  const frame = async (): Promise<number> => {
+    for (let line = await lines.next(); !line.done; line = await lines.next()) {
+      const ms = /^frame \d+ ([\d.]+)$/.exec(line.value)?.[1];
+      if (ms !== undefined) return Number(ms);
+    }
+    throw new Error(`minimal window exited (${child.exitCode}) before showing its frames`);
+  };
+  await frame();
+  return {
+    child,
+    next: () => {
+      gate.open();
+      return frame();
+    },
+  };
+}
+
+/**
+ * Opens the watch page in the app's page and waits for its first frame. A load the driver reported
+ * early may still replace the document once, before or as the path is opened: then it is opened again.
+ */
+async function openInApp(app: AppWindow): Promise<{ ms: number; width: number }> {
   for (let attempt = 1; ; attempt += 1) {
     try {
       await app.waitFor('window.__snlOpenPath');
-      return;
+      const opened = await app.executeAsync<{ ms: number; width: number } | null>(OPEN_AND_WAIT, `/watch/${EPISODE}`);
+      if (opened === null) throw new Error('the app refused the watch path');
+      return opened;
     } catch (error) {
-      if (attempt === 3 || !String(error).includes('unload')) throw error;
+      if (attempt === 3 || !/unload|__snlOpenPath/.test(String(error))) throw error;
     }
   }
 }
@@ -106,54 +155,69 @@ async function stop(child: ChildProcess): Promise<void> {
   await exited;
 }
 
+/** Opens the watch page on a fresh document with nothing saved; resolves with its first frame's time and drawn width. */
+async function openWatchPage(app: AppWindow, sourceOverrides: Record<string, string>) {
+  // No saved position to resume from, and a fresh document so that nothing is cached in the page.
+  await app.navigate('app://localhost/history');
+  await app.execute(
+    `for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value);
+     localStorage.setItem('nontaru:library', arguments[1]);`,
+    sourceOverrides,
+    JSON.stringify({ version: 1, preferredQuality: 480 }),
+  );
+  await app.navigate('app://localhost/history');
+  return openInApp(app);
+}
+
+/**
+ * App and bare page take turns, run for run, so that both meet the same load on a shared machine;
+ * each runs alone, the other paused. Each side's first run warms it up, and so does the first pair.
+ */
 export async function measureWatchPlayback(
   minimalWindow: string,
   runs: number,
 ): Promise<{ app: PlaybackFigures; bare: PlaybackFigures }> {
   // The shipped interface knows Filedon by its real name; its direct file is what both pages play.
   const standins = await startStandins({ filedonName: 'filedon.co' });
+  const gate = await startGate();
   const app = await AppWindow.launch({ acceptStandinCertificates: true });
+  let bare: Awaited<ReturnType<typeof bareVideo>> | null = null;
   try {
     const page = new WatchPageModel(app);
-    const appTimes: number[] = [];
-    let width = 0;
-    // The first run warms up the file cache and the stand-in's video.
-    for (let run = 0; run <= runs; run += 1) {
-      // No saved position to resume from, and a fresh document so that nothing is cached in the page.
-      await app.navigate('app://localhost/history');
-      await app.execute(
-        `for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value);
-         localStorage.setItem('nontaru:library', arguments[1]);`,
-        standins.sourceOverrides,
-        JSON.stringify({ version: 1, preferredQuality: 480 }),
-      );
-      await app.navigate('app://localhost/history');
-      await untilSettled(app);
-      const opened = await app.executeAsync<{ ms: number; width: number } | null>(OPEN_AND_WAIT, `/watch/${EPISODE}`);
-      if (opened === null) throw new Error('the app refused the watch path');
-      if (run > 0) appTimes.push(opened.ms);
-      width = opened.width;
-    }
-    // The app and its web and network processes, without the driver above them.
-    const appCpu = await cpuOver(PLAYBACK_SECONDS, () =>
-      childrenOf(app.driverPid).reduce((sum, pid) => sum + treeCpuSeconds(pid), 0),
-    );
-    if (await page.video<boolean>('v.paused || v.ended')) throw new Error('the app stopped playing while measured');
-
+    const { width } = await openWatchPage(app, standins.sourceOverrides);
     const src = await page.video<string>('v.currentSrc');
-    // The bare page runs alone, as the app did: on two cores the app still playing beside it would
-    // slow the bare page's first frames and take CPU it would otherwise spend playing.
+    // On two cores the app still playing beside the bare page would slow its first frames.
     await page.video<null>('(v.pause(), null)');
-    standins.serve('filedon', BARE_PATH, html(barePage(src, Math.round(width))));
-    const bare = await bareVideo(minimalWindow, `${new URL(src).origin}${BARE_PATH}`, runs);
-    const bareCpu = await cpuOver(PLAYBACK_SECONDS, () => treeCpuSeconds(bare.child.pid ?? 0));
-    await stop(bare.child);
+    standins.serve('filedon', BARE_PATH, html(barePage(src, Math.round(width), gate.url)));
+    bare = await bareVideo(minimalWindow, `${new URL(src).origin}${BARE_PATH}`, runs + 1, gate);
+    const appTimes: number[] = [];
+    const bareTimes: number[] = [];
+    let appCpu = 0;
+    // The first pair is not counted: the minimal window is still busy with its start beside it.
+    for (let run = 0; run <= runs; run += 1) {
+      const appMs = (await openWatchPage(app, standins.sourceOverrides)).ms;
+      if (run === runs) {
+        // The app and its web and network processes, without the driver above them.
+        appCpu = await cpuOver(PLAYBACK_SECONDS, () =>
+          childrenOf(app.driverPid).reduce((sum, pid) => sum + treeCpuSeconds(pid), 0),
+        );
+        if (await page.video<boolean>('v.paused || v.ended')) throw new Error('the app stopped playing while measured');
+      }
+      await page.video<null>('(v.pause(), null)');
+      const bareMs = await bare.next();
+      if (run === 0) continue;
+      appTimes.push(appMs);
+      bareTimes.push(bareMs);
+    }
+    const bareCpu = await cpuOver(PLAYBACK_SECONDS, () => treeCpuSeconds(bare?.child.pid ?? 0));
     return {
-      app: { firstFrameMs: median(appTimes), cpuSeconds: appCpu },
-      bare: { firstFrameMs: median(bare.times), cpuSeconds: bareCpu },
+      app: { firstFrameMs: median(appTimes), firstFrameRunsMs: appTimes, cpuSeconds: appCpu },
+      bare: { firstFrameMs: median(bareTimes), firstFrameRunsMs: bareTimes, cpuSeconds: bareCpu },
     };
   } finally {
+    if (bare) await stop(bare.child);
     await app.close();
+    await gate.close();
     await standins.close();
   }
 }

@@ -38,6 +38,20 @@ describe('useQueryStartedInRender', () => {
     expect(asked).toBe(1);
   });
 
+  it('hands its data on before any render shows it', async () => {
+    let rendersWithData = 0;
+    let rendersBeforeHanded: number | null = null;
+    draw(() => {
+      const query = useQueryStartedInRender({ queryKey: ['word'], queryFn: () => Promise.resolve('halo') }, () => {
+        rendersBeforeHanded = rendersWithData;
+      });
+      if (query.data !== undefined) rendersWithData += 1;
+      return <p>{query.data ?? 'memuat'}</p>;
+    });
+    await screen.findByText('halo');
+    expect(rendersBeforeHanded).toBe(0);
+  });
+
   it('retries a failed first try as an observer would', async () => {
     let tries = 0;
     draw(() => {

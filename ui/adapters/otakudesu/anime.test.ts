@@ -11,13 +11,10 @@ import animeHtml from './fixtures/anime-rezero.html?raw';
 import { pagePath } from '../common';
 import { animeDetailQuery, animeKeys } from './queries';
 import { NO_PLAYER_TEXT, resolveStream } from './stream';
+import { AJAX, BASE, EPISODE_ID, EPISODE_URL, NONCE_ACTION, SERVER_ACTION } from './testing/episode';
 
-const BASE = 'https://otakudesu.blog';
-const AJAX = `${BASE}/wp-admin/admin-ajax.php`;
-const EPISODE_ID = 'rzero-s3-episode-15-sub-indo';
-const EPISODE_URL = `${BASE}/episode/${EPISODE_ID}/`;
-const NONCE_ACTION = 'aa1208d27f29ca340c92c66d1926f13f';
-const SERVER_ACTION = '2a3505c93b0035d3f455df82bf976b84';
+// A nonce kept by one test would spare the next its nonce request.
+beforeEach(() => localStorage.clear());
 
 function playerAnswer(fragment: string) {
   return json({ data: btoa(fragment) });

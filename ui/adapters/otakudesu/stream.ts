@@ -1,5 +1,6 @@
 import { ApiError, animeAjaxUrl, member, postForm, sourceBase } from '../../source';
 import { decodePlayerUrl, playableSource, type StreamSource } from '../common';
+import { renewNonce } from './nonce';
 import type { StreamServer } from './records';
 
 export const NO_PLAYER_TEXT = 'Server ini tidak menyediakan pemutar. Coba server lain.';
@@ -51,10 +52,21 @@ function tokenFields(token: string): { fields: [string, string][]; referer: stri
   };
 }
 
+/** The player fragment the endpoint answers; a nonce it refuses is renewed and the post made once more. */
+async function playerData(fields: [string, string][], referer: string, signal?: AbortSignal): Promise<unknown> {
+  const data = member(await postForm(animeAjaxUrl(), fields, referer, signal), 'data');
+  const used = fields.find(([name]) => name === 'nonce')?.[1];
+  // The endpoint answers a refused nonce without data.
+  if ((data !== undefined && data !== null) || used === undefined) return data;
+  const renewed = await renewNonce(used, referer, signal);
+  if (renewed === '') return data;
+  const retried = fields.map(([name, value]): [string, string] => [name, name === 'nonce' ? renewed : value]);
+  return member(await postForm(animeAjaxUrl(), retried, referer, signal), 'data');
+}
+
 export async function resolveStream(server: StreamServer, signal?: AbortSignal): Promise<StreamSource> {
   const { fields, referer } = tokenFields(server.token);
-  const answer = await postForm(animeAjaxUrl(), fields, referer, signal);
-  const data = member(answer, 'data');
+  const data = await playerData(fields, referer, signal);
   const player = decodePlayerUrl(typeof data === 'string' ? data : null, sourceBase('otakudesu'));
   if (player === null) throw new ApiError(NO_PLAYER_TEXT);
   return playableSource(player, signal);

@@ -1,4 +1,4 @@
-import { useQuery } from '@tanstack/react-query';
+import { useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query';
 import { ArrowLeft, ChevronLeft, ChevronRight, SkipForward } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import { Link, useParams } from 'react-router-dom';
@@ -18,7 +18,7 @@ import { PlayerBox, PlayerMessage } from '../../components/player/PlayerBox';
 import { usePlaybackFailure } from '../../components/player/usePlaybackFailure';
 import { VideoPlayer } from '../../components/player/VideoPlayer';
 import { useQueryStartedInRender } from '../../components/useQueryStartedInRender';
-import { recordEpisodeWatched, setSeenEpisodeCount, useLibrary } from '../../library';
+import { getLibrary, recordEpisodeWatched, setSeenEpisodeCount, useLibrary } from '../../library';
 import { ErrorBox } from '../../components/ErrorBox';
 import { ProgressStrip } from '../../components/ProgressStrip';
 import { QueryView } from '../../components/QueryView';
@@ -29,9 +29,16 @@ import { ServerPanel } from './ServerPanel';
 import { chosenServer, fallbackEpisodeNumber, nextServer, recordedEpisodeTitle } from './watchRules';
 import './watch.css';
 
+/** The server the page opens on starts resolving once the episode is parsed, not once the page shows it. */
+function startChosenStream(client: QueryClient, episode: EpisodePage) {
+  const chosen = chosenServer(episode, null, getLibrary().preferredQuality);
+  if (chosen) void client.prefetchQuery(streamQuery(chosen));
+}
+
 export function WatchPage() {
   const { episodeId = '' } = useParams();
-  const episode = useQueryStartedInRender(episodeQuery(episodeId));
+  const client = useQueryClient();
+  const episode = useQueryStartedInRender(episodeQuery(episodeId), (data) => startChosenStream(client, data));
   return (
     <QueryView query={episode} placeholder={<WatchPlaceholder />}>
       {(data) => <WatchView episode={data} />}
