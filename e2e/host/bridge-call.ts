@@ -4,21 +4,33 @@ export type BridgeAnswer = { ok: true; value: unknown } | { ok: false; error: st
 
 /**
  * Page script defining `call(command, args)`, which sends one call through the page's side of the
- * bridge exactly as the interface does and resolves with a `BridgeAnswer`.
+ * bridge exactly as the interface does and resolves with a `BridgeAnswer`, and `hearBridge(listener)`,
+ * which hands each of the host's answers to `listener(head, payload)` until the stop it returns.
  */
 export const PAGE_CALL = `
+  const hearBridge = (listener) => {
+    let head = null;
+    const onHead = (event) => (head = JSON.parse(event.detail));
+    const onPayload = (event) => {
+      const heard = head;
+      head = null;
+      if (heard) listener(heard, event.detail);
+    };
+    addEventListener('snl-bridge', onHead);
+    addEventListener('snl-bridge-payload', onPayload);
+    return () => {
+      removeEventListener('snl-bridge', onHead);
+      removeEventListener('snl-bridge-payload', onPayload);
+    };
+  };
   const call = (command, args) => new Promise((resolve) => {
     const id = 1e9 + Math.floor(Math.random() * 1e9);
-    const listen = (event) => {
-      const cut = event.detail.indexOf('\\n');
-      const [kind, answered, ok, form, pieces] = JSON.parse(event.detail.slice(0, cut));
+    const stop = hearBridge(([kind, answered, ok, form, pieces], rest) => {
       if (kind !== 'reply' || answered !== id) return;
-      removeEventListener('snl-bridge', listen);
-      const rest = event.detail.slice(cut + 1);
+      stop();
       const payload = form === 'text' ? { text: rest, pieces } : JSON.parse(rest);
       resolve(ok ? { ok: true, value: payload } : { ok: false, error: payload });
-    };
-    addEventListener('snl-bridge', listen);
+    });
     postMessage(JSON.stringify({ snlBridge: 'request', id, command, args }), location.origin);
   });
 `;
@@ -45,14 +57,11 @@ export const PAGE_FETCH = `${PAGE_CALL}
     let wanted = Infinity;
     let complete;
     const all = new Promise((resolve) => (complete = resolve));
-    const hear = (event) => {
-      const cut = event.detail.indexOf('\\n');
-      const [kind, exchange, seq] = JSON.parse(event.detail.slice(0, cut));
+    const stop = hearBridge(([kind, exchange, seq], text) => {
       if (kind !== 'piece' || exchange !== id) return;
-      pieces[seq] = event.detail.slice(cut + 1);
+      pieces[seq] = text;
       if (++have >= wanted) complete();
-    };
-    addEventListener('snl-bridge', hear);
+    });
     try {
       const answer = value(await call('http.body', { id }));
       wanted = answer.pieces;
@@ -64,7 +73,7 @@ export const PAGE_FETCH = `${PAGE_CALL}
           : new Blob([...pieces, await (await fetch(answer.address)).blob()]);
       return { status: head.status, headers: head.headers, url: head.url, body: new Response(whole), pieces: have, headAt };
     } finally {
-      removeEventListener('snl-bridge', hear);
+      stop();
     }
   };
 `;

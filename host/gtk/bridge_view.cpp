@@ -9,16 +9,19 @@ constexpr const char* kWorld = "snl-bridge";
 constexpr const char* kHandler = "snl";
 
 // Accepts only messages the top document posts to itself; anything a frame posts has another source.
-// Answers go back as an event whose detail is one string: a JSON head line, then the payload: JSON
-// text, or a text answer (`{ text, pieces }` from the host) as it is, the count of its pieces sent
-// ahead in the head. A string crosses into the page's world as it is, where a posted message would be
-// copied twice.
+// Answers go back as two events dispatched back to back, each with one string as its detail: the JSON
+// head, then the payload: JSON text, or a text answer (`{ text, pieces }` from the host) as it is, the
+// count of its pieces sent ahead in the head. A string crosses into the page's world as it is, where a
+// posted message would be copied twice; kept apart from the head, a large one is never copied whole
+// again to join or split them.
 constexpr const char* kRelayTemplate = R"JS((() => {
   const key = "@KEY@";
   const handler = window.webkit.messageHandlers.snl;
   const origin = location.origin;
-  const answer = (head, payload) =>
-    window.dispatchEvent(new CustomEvent('snl-bridge', { detail: JSON.stringify(head) + '\n' + payload }));
+  const answer = (head, payload) => {
+    window.dispatchEvent(new CustomEvent('snl-bridge', { detail: JSON.stringify(head) }));
+    window.dispatchEvent(new CustomEvent('snl-bridge-payload', { detail: payload }));
+  };
   window.addEventListener('message', (event) => {
     if (event.source !== window || event.origin !== origin || typeof event.data !== 'string') return;
     let message;
@@ -39,10 +42,11 @@ constexpr const char* kRelayTemplate = R"JS((() => {
   });
 })();)JS";
 
-// Runs in the relay's world; the head line and the payload arrive as arguments, never spliced into
-// the script.
+// Runs in the relay's world and answers as it does; the head and the payload arrive as arguments,
+// never spliced into the script.
 constexpr const char* kDispatchScript =
-    "window.dispatchEvent(new CustomEvent('snl-bridge', { detail: head + '\\n' + payload }));";
+    "window.dispatchEvent(new CustomEvent('snl-bridge', { detail: head }));"
+    "window.dispatchEvent(new CustomEvent('snl-bridge-payload', { detail: payload }));";
 
 std::string relay_script(const std::string& launch_key) {
   if (launch_key.find_first_not_of("0123456789abcdef") != std::string::npos)

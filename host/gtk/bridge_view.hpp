@@ -32,7 +32,7 @@ class BridgeView {
   void send_piece(std::uint64_t id, std::size_t seq, std::string text) const;
 
  private:
-  // Dispatches a `snl-bridge` event in the page whose detail is the head line and the payload.
+  // Dispatches the head and then the payload to the page, as the relay answers.
   void dispatch(const nlohmann::json& head, GVariant* payload) const;
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,

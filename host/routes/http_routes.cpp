@@ -13,10 +13,6 @@
 namespace snl::routes {
 namespace {
 
-// A body shorter than a piece (a catalogue page) stays one answer. Measured on 5 MB against 1 and 2 MiB,
-// and a first piece of 256 KiB before 1 MiB ones: small pieces overlap the stages best.
-constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
-
 json head_to_json(std::uint64_t id, const services::HttpHead& head) {
   json headers = json::array();
   for (const auto& [name, value] : head.headers) headers.push_back({name, value});
@@ -85,20 +81,19 @@ bridge::Routes HttpRoutes::routes() {
 
 void HttpRoutes::read_piece(std::shared_ptr<BodyRead> read) {
   const auto id = read->id;
-  http_.read_body(id, kPieceBytes,
-                  [this, read](std::variant<services::BodyPiece, services::HttpFailure> result) {
-                    if (auto* failure = std::get_if<services::HttpFailure>(&result))
-                      return read->respond(Outcome::failure(failure->text));
-                    auto& piece = std::get<services::BodyPiece>(result);
-                    // Only valid UTF-8 travels as text, so the page's strings stand for exactly the bytes
-                    // that came.
-                    auto text = read->pieces.take(std::move(piece.bytes));
-                    if (!piece.last) {
-                      if (!text.empty()) send_piece_(read->id, read->sent++, std::move(text));
-                      return read_piece(read);
-                    }
-                    answer_body(*read, std::move(text));
-                  });
+  http_.read_body(id, [this, read](std::variant<services::BodyPiece, services::HttpFailure> result) {
+    if (auto* failure = std::get_if<services::HttpFailure>(&result))
+      return read->respond(Outcome::failure(failure->text));
+    auto& piece = std::get<services::BodyPiece>(result);
+    // Only valid UTF-8 travels as text, so the page's strings stand for exactly the bytes
+    // that came.
+    auto text = read->pieces.take(std::move(piece.bytes));
+    if (!piece.last) {
+      if (!text.empty()) send_piece_(read->id, read->sent++, std::move(text));
+      return read_piece(read);
+    }
+    answer_body(*read, std::move(text));
+  });
 }
 
 void HttpRoutes::answer_body(BodyRead& read, std::string text) {

@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kCancelled = "request cancelled";
 constexpr int kIdlePollMs = 3'600'000;
-// Room past a piece's size for the network read that fills it.
-constexpr std::size_t kPieceSlack = std::size_t{64} << 10;
 
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -51,9 +49,9 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
     // Guarded by Shared::mutex.
     std::optional<HttpHead> head;
     bool head_taken = false;
-    std::string body;             // come and not handed over yet
-    std::size_t body_total = 0;   // every byte that came, for the cap
-    std::size_t piece_bytes = 0;  // what the waiting read asks for
+    std::deque<std::string> full;  // pieces that filled, not handed over yet
+    std::string filling;           // the piece that the next bytes go to
+    std::size_t body_total = 0;    // every byte that came, for the cap
     bool finished = false;
     std::optional<std::string> failure;
     HeadCallback on_head;
@@ -98,10 +96,17 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
           callback(HttpFailure{text});
         };
         exchanges.erase(found);
-      } else if (exchange.on_body && (exchange.finished || exchange.body.size() >= exchange.piece_bytes)) {
-        const bool last = exchange.finished;
-        deliver = [callback = std::move(exchange.on_body),
-                   piece = BodyPiece{std::exchange(exchange.body, {}), last}]() mutable {
+      } else if (exchange.on_body && (!exchange.full.empty() || exchange.finished)) {
+        BodyPiece piece;
+        if (!exchange.full.empty()) {
+          piece.bytes = std::move(exchange.full.front());
+          exchange.full.pop_front();
+        } else {
+          piece.bytes = std::exchange(exchange.filling, {});
+        }
+        piece.last = exchange.finished && exchange.full.empty() && exchange.filling.empty();
+        const bool last = piece.last;
+        deliver = [callback = std::move(exchange.on_body), piece = std::move(piece)]() mutable {
           callback(std::move(piece));
         };
         exchange.on_body = nullptr;
@@ -165,13 +170,19 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
         return 0;  // aborts the transfer
       }
       exchange.body_total += bytes.size();
-      // Wakes the reader once, as its piece fills, not on every network read.
-      piece_ready = exchange.on_body && exchange.body.size() < exchange.piece_bytes &&
-                    exchange.body.size() + bytes.size() >= exchange.piece_bytes;
-      // A piece's buffer is taken whole at the size asked for, not grown (and copied) as it fills.
-      if (exchange.body.empty() && exchange.piece_bytes < settings.max_body_bytes)
-        exchange.body.reserve(exchange.piece_bytes + kPieceSlack);
-      exchange.body.append(bytes);
+      const auto size = std::max<std::size_t>(settings.piece_bytes, 1);  // a piece holds something
+      for (auto rest = bytes; !rest.empty();) {
+        // Every piece's buffer is taken at its full size, never grown (and copied) as it fills:
+        // pieces of one size reuse the memory the last ones freed instead of touching fresh pages.
+        if (exchange.filling.capacity() < size) exchange.filling.reserve(size);
+        const auto taken = std::min(size - exchange.filling.size(), rest.size());
+        exchange.filling.append(rest.substr(0, taken));
+        rest.remove_prefix(taken);
+        if (exchange.filling.size() < size) break;
+        exchange.full.push_back(std::exchange(exchange.filling, {}));
+        // Wakes the reader as its piece fills, not on every network read.
+        piece_ready = exchange.on_body != nullptr;
+      }
     }
     if (piece_ready) wake_main(exchange.id);
     return bytes.size();
@@ -260,14 +271,13 @@ void HttpClient::head(std::uint64_t id, HeadCallback on_head) {
   shared_->settle(id);
 }
 
-void HttpClient::read_body(std::uint64_t id, std::size_t piece_bytes, BodyCallback on_body) {
+void HttpClient::read_body(std::uint64_t id, BodyCallback on_body) {
   bool waiting = false;
   {
     std::lock_guard lock(shared_->mutex);
     const auto found = shared_->exchanges.find(id);
     if (found != shared_->exchanges.end() && found->second->head_taken && !found->second->on_body) {
       found->second->on_body = std::move(on_body);
-      found->second->piece_bytes = std::max<std::size_t>(piece_bytes, 1);  // a piece holds something
       waiting = true;
     }
   }

@@ -46,11 +46,14 @@ struct HttpClientSettings {
   // Trusted besides the system's store; only test builds ever set it.
   std::optional<std::string> extra_ca_file;
   std::size_t max_body_bytes = std::size_t{64} << 20;
+  // The most of a body one read hands over. A page-sized body (a catalogue page) stays one piece.
+  std::size_t piece_bytes = std::size_t{256} << 10;
 };
 
 // HTTPS exchanges driven by one background thread; every callback runs on the main loop's thread.
-// Every redirect hop must be https as well. A body is handed over in pieces as large as the reader
-// asks for, so the main thread wakes once per piece, not once per network read.
+// Every redirect hop must be https as well. A body is handed over in pieces of one size, so the main
+// thread wakes once per piece, not once per network read, and a reader that falls behind gets the
+// pieces one by one rather than one ever larger piece.
 class HttpClient {
  public:
   explicit HttpClient(HttpClientSettings settings);
@@ -62,10 +65,10 @@ class HttpClient {
   std::uint64_t send(HttpRequest request);
   // Hands over the final head (after any redirects) or the failure, once known.
   void head(std::uint64_t id, HeadCallback on_head);
-  // Hands over, once, what has come of the body and not been handed over yet, as soon as that is at
-  // least `piece_bytes` or the body has ended (then marked last); or the failure. Only after the head;
+  // Hands over the body's next piece as soon as it has filled (`piece_bytes` of the settings), or
+  // what is left once the body has ended (then marked last); or the failure. Only after the head;
   // read again for the next piece.
-  void read_body(std::uint64_t id, std::size_t piece_bytes, BodyCallback on_body);
+  void read_body(std::uint64_t id, BodyCallback on_body);
   // Stops the exchange wherever it is; a pending head or read fails as cancelled.
   void cancel(std::uint64_t id);
   // Stops every exchange (the page that started them is gone).

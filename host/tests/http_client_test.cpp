@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -28,10 +27,12 @@ class HttpClientTest : public ::testing::Test {
   static void SetUpTestSuite() { server_ = new snl::testing::HttpsStandIn(); }
   static void TearDownTestSuite() { delete server_; }
 
-  static HttpClientSettings trusting(std::size_t max_body = std::size_t{64} << 20) {
+  static HttpClientSettings trusting(std::size_t max_body = std::size_t{64} << 20,
+                                     std::size_t piece_bytes = std::size_t{256} << 10) {
     HttpClientSettings settings;
     settings.extra_ca_file = server_->ca_file();
     settings.max_body_bytes = max_body;
+    settings.piece_bytes = piece_bytes;
     return settings;
   }
 
@@ -47,13 +48,12 @@ class HttpClientTest : public ::testing::Test {
     std::vector<std::size_t> pieces;  // the size of each piece handed over
     std::optional<std::string> failure;
   };
-  // Reads the body to its end, a piece of at least `piece_bytes` at a time (by default all at once).
-  static Body body_of(HttpClient& client, std::uint64_t id,
-                      std::size_t piece_bytes = std::numeric_limits<std::size_t>::max()) {
+  // Reads the body to its end, piece by piece.
+  static Body body_of(HttpClient& client, std::uint64_t id) {
     Body body;
     bool ended = false;
     std::function<void()> read_next = [&] {
-      client.read_body(id, piece_bytes, [&](std::variant<BodyPiece, HttpFailure> answer) {
+      client.read_body(id, [&](std::variant<BodyPiece, HttpFailure> answer) {
         if (auto* failure = std::get_if<HttpFailure>(&answer)) {
           body.failure = failure->text;
           ended = true;
@@ -122,43 +122,45 @@ TEST_F(HttpClientTest, ANotFoundAnswerIsAnAnswerNotAFailure) {
   EXPECT_EQ(body_of(client, id).bytes, "not here");
 }
 
-TEST_F(HttpClientTest, HandsOverAMultiMegabyteBodyInPiecesOfTheAskedSizeIntact) {
-  HttpClient client(trusting());
-  constexpr std::size_t size = 6u << 20;
-  constexpr std::size_t piece = 1u << 20;
-  const auto id = client.send(get("/big?bytes=" + std::to_string(size)));
-  ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
-  auto body = body_of(client, id, piece);
-  ASSERT_FALSE(body.failure);
-  ASSERT_EQ(body.bytes.size(), size);
-  for (std::size_t i = 0; i < size; i += 4099)
-    ASSERT_EQ(static_cast<unsigned char>(body.bytes[i]), i % 256) << i;
-  body.pieces.pop_back();  // the last holds what was left
-  for (const auto handed : body.pieces) EXPECT_GE(handed, piece);
-  // Handed over to the end once: the exchange is gone.
-  EXPECT_TRUE(body_of(client, id).failure);
+TEST_F(HttpClientTest, HandsOverABodyIntactInPiecesOfTheSetSize) {
+  // Pieces smaller than one network read are cut from it, never handed over grown.
+  for (const auto& [size, piece] :
+       {std::pair{std::size_t{6} << 20, std::size_t{1} << 20}, {300'000, 4'099}}) {
+    HttpClient client(trusting(std::size_t{64} << 20, piece));
+    const auto id = client.send(get("/big?bytes=" + std::to_string(size)));
+    ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
+    auto body = body_of(client, id);
+    ASSERT_FALSE(body.failure);
+    ASSERT_EQ(body.bytes.size(), size);
+    for (std::size_t i = 0; i < size; i += 4099)
+      ASSERT_EQ(static_cast<unsigned char>(body.bytes[i]), i % 256) << i;
+    EXPECT_LE(body.pieces.back(), piece);  // the last holds what was left
+    body.pieces.pop_back();
+    for (const auto handed : body.pieces) EXPECT_EQ(handed, piece);
+    // Handed over to the end once: the exchange is gone.
+    EXPECT_TRUE(body_of(client, id).failure);
+  }
 }
 
 TEST_F(HttpClientTest, HandsOverAPieceOnceItIsFullWhileTheBodyGoesOn) {
-  HttpClient client(trusting());
+  HttpClient client(trusting(std::size_t{64} << 20, 600));
   const auto id = client.send(get("/stall-body"));  // 1000 bytes, then nothing for a long time
   ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
   std::optional<std::variant<BodyPiece, HttpFailure>> first;
-  client.read_body(id, 600, [&](auto answer) { first = std::move(answer); });
+  client.read_body(id, [&](auto answer) { first = std::move(answer); });
   ASSERT_TRUE(run_until([&] { return first.has_value(); }));
   const auto& piece = std::get<BodyPiece>(*first);
-  EXPECT_GE(piece.bytes.size(), 600u);
-  EXPECT_EQ(piece.bytes, std::string(piece.bytes.size(), 'x'));
+  EXPECT_EQ(piece.bytes, std::string(600, 'x'));
   EXPECT_FALSE(piece.last);
   client.cancel(id);
 }
 
 TEST_F(HttpClientTest, FailsCleanlyWhenTheBodyExceedsTheCap) {
-  HttpClient client(trusting(std::size_t{1} << 20));
+  HttpClient client(trusting(std::size_t{1} << 20, 64u << 10));
   const auto id = client.send(get("/big?bytes=" + std::to_string(3u << 20)));
   ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
   // Pieces handed over count towards the cap too.
-  const auto body = body_of(client, id, 64u << 10);
+  const auto body = body_of(client, id);
   ASSERT_TRUE(body.failure);
   EXPECT_NE(body.failure->find("larger than 1 MiB"), std::string::npos);
   EXPECT_LE(body.bytes.size(), std::size_t{1} << 20);
@@ -170,7 +172,7 @@ TEST_F(HttpClientTest, CancellingWhileTheBodyArrivesFailsThePendingReadAndForget
   ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
 
   std::optional<std::variant<BodyPiece, HttpFailure>> pending;
-  client.read_body(id, 1u << 20, [&](auto answer) { pending = std::move(answer); });
+  client.read_body(id, [&](auto answer) { pending = std::move(answer); });
   client.cancel(id);
   ASSERT_TRUE(run_until([&] { return pending.has_value(); }));
   EXPECT_EQ(std::get<HttpFailure>(*pending).text, "request cancelled");
@@ -195,7 +197,7 @@ TEST_F(HttpClientTest, CancellingEverythingEndsEveryExchangeAndItsWaitingCalls) 
   std::optional<std::variant<HttpHead, HttpFailure>> head;
   std::optional<std::variant<BodyPiece, HttpFailure>> body;
   client.head(slow, [&](auto answer) { head = std::move(answer); });
-  client.read_body(stalled, 1u << 20, [&](auto answer) { body = std::move(answer); });
+  client.read_body(stalled, [&](auto answer) { body = std::move(answer); });
   client.cancel_all();
   ASSERT_TRUE(run_until([&] { return head.has_value() && body.has_value(); }, std::chrono::seconds(2)));
   EXPECT_EQ(std::get<HttpFailure>(*head).text, "request cancelled");

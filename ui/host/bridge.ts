@@ -1,10 +1,11 @@
 // The page's end of the bridge. Calls go to the relay the host injects into this document (in a
 // script world of its own) as messages the document posts to itself; the relay adds the launch key,
-// which this world never sees. Answers and host events come back as a `snl-bridge` event whose detail
-// is one string, a JSON head line and a payload: JSON text, or for a text answer the text itself, which
-// is neither escaped nor parsed. Data, never script. A string passes between the worlds as it is, so a
-// large answer is not copied on the way. A large text body comes in pieces ahead of its answer, each
-// its own event tagged with the exchange and the piece's place.
+// which this world never sees. Answers and host events come back as two events back to back, each
+// with a string as its detail: `snl-bridge` with the JSON head, then `snl-bridge-payload` with JSON
+// text, or for a text answer the text itself, which is neither escaped nor parsed. Data, never script.
+// A string passes between the worlds as it is, and the payload is never joined to its head, so a large
+// answer is not copied on the way. A large text body comes in pieces ahead of its answer, each its own
+// pair tagged with the exchange and the piece's place.
 
 import { deliverHostEvent } from './events';
 
@@ -24,29 +25,37 @@ const waiters = new Map<number, Waiter>();
 const pieceListeners = new Map<number, PieceListener>();
 let nextId = 1;
 let listening = false;
+// The head whose payload comes next.
+let head: unknown = null;
 
-function onAnswer(event: Event): void {
-  const detail: unknown = event instanceof CustomEvent ? event.detail : null;
-  if (typeof detail !== 'string') return;
-  const cut = detail.indexOf('\n');
-  if (cut < 0) return;
-  const head: unknown = JSON.parse(detail.slice(0, cut));
-  if (!Array.isArray(head)) return;
-  const [kind, idOrName, okOrSeq, form, pieces] = head as unknown[];
+function detailOf(event: Event): unknown {
+  return event instanceof CustomEvent ? event.detail : null;
+}
+
+function onHead(event: Event): void {
+  const detail = detailOf(event);
+  head = typeof detail === 'string' ? JSON.parse(detail) : null;
+}
+
+function onPayload(event: Event): void {
+  const detail = detailOf(event);
+  const heard = head;
+  head = null;
+  if (typeof detail !== 'string' || !Array.isArray(heard)) return;
+  const [kind, idOrName, okOrSeq, form, pieces] = heard as unknown[];
   if (kind === 'event' && typeof idOrName === 'string') {
-    deliverHostEvent(idOrName, JSON.parse(detail.slice(cut + 1)));
+    deliverHostEvent(idOrName, JSON.parse(detail));
     return;
   }
   if (kind === 'piece' && typeof idOrName === 'number' && typeof okOrSeq === 'number') {
-    pieceListeners.get(idOrName)?.(okOrSeq, detail.slice(cut + 1));
+    pieceListeners.get(idOrName)?.(okOrSeq, detail);
     return;
   }
   if (kind !== 'reply' || typeof idOrName !== 'number') return;
   const waiter = waiters.get(idOrName);
   if (!waiter) return;
   waiters.delete(idOrName);
-  const rest = detail.slice(cut + 1);
-  const payload: unknown = form === 'text' ? { text: rest, pieces } : JSON.parse(rest);
+  const payload: unknown = form === 'text' ? { text: detail, pieces } : JSON.parse(detail);
   if (okOrSeq === true) waiter.resolve(payload);
   else waiter.reject(new Error(typeof payload === 'string' ? payload : 'Host tidak menjawab.'));
 }
@@ -54,7 +63,8 @@ function onAnswer(event: Event): void {
 /** Starts hearing the host's answers and events. */
 export function listenToBridge(): void {
   if (listening) return;
-  window.addEventListener('snl-bridge', onAnswer);
+  window.addEventListener('snl-bridge', onHead);
+  window.addEventListener('snl-bridge-payload', onPayload);
   listening = true;
 }
 

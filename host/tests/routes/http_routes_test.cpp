@@ -21,6 +21,8 @@ class HttpRoutesTest : public ::testing::Test {
   static snl::services::HttpClientSettings trusting() {
     snl::services::HttpClientSettings settings;
     settings.extra_ca_file = server_->ca_file();
+    // 16 bytes a round of /text and 13 over: pieces end inside its two- and four-byte letters.
+    settings.piece_bytes = 100'013;
     return settings;
   }
 
@@ -67,10 +69,6 @@ class HttpRoutesTest : public ::testing::Test {
   snl::testing::RouteCaller routes_{http_routes_.routes()};
 };
 
-// The first 1.5 MiB, ending inside a four-byte letter, come before a pause: the first piece goes
-// ahead while the rest is still coming, and it is cut inside that letter.
-constexpr std::size_t kPauseInsideALetter = (std::size_t{3} << 19) + 13;
-
 snl::testing::HttpsStandIn* HttpRoutesTest::server_ = nullptr;
 
 TEST_F(HttpRoutesTest, AnswersATextBodyAsTextAndABinaryOneWithAOneTimeAddressOnOurOwnScheme) {
@@ -104,8 +102,7 @@ TEST_F(HttpRoutesTest, AnswersATextBodyAsTextAndABinaryOneWithAOneTimeAddressOnO
 
 TEST_F(HttpRoutesTest, SendsALargeTextBodyAheadInPiecesOfWholeLettersAndAnswersWithTheLast) {
   constexpr std::size_t size = 3u << 20;
-  const auto id =
-      started("/text?bytes=" + std::to_string(size) + "&pause_at=" + std::to_string(kPauseInsideALetter));
+  const auto id = started("/text?bytes=" + std::to_string(size));
   const auto body = routes_.call("http.body", {{"id", id}});
   ASSERT_TRUE(body.ok) << body.error;
   ASSERT_TRUE(body.text);
@@ -116,8 +113,7 @@ TEST_F(HttpRoutesTest, SendsALargeTextBodyAheadInPiecesOfWholeLettersAndAnswersW
 
 TEST_F(HttpRoutesTest, ABodyThatStopsBeingTextAfterAPieceWentAheadAnswersItsRestAsBinary) {
   constexpr std::size_t size = 3u << 20;
-  const auto id = started("/text?bytes=" + std::to_string(size) + "&bad_at=" + std::to_string(2u << 20) +
-                          "&pause_at=" + std::to_string(kPauseInsideALetter));
+  const auto id = started("/text?bytes=" + std::to_string(size) + "&bad_at=" + std::to_string(2u << 20));
   const auto body = routes_.call("http.body", {{"id", id}});
   ASSERT_TRUE(body.ok) << body.error;
   EXPECT_FALSE(body.text);

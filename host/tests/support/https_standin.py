@@ -46,20 +46,15 @@ class Handler(BaseHTTPRequestHandler):
                 sent += len(part)
         elif url.path == "/text":
             # UTF-8 text of one-, two- and four-byte letters; optionally a byte that is no UTF-8 at
-            # `bad_at`, and a pause after the first `pause_at` bytes.
+            # `bad_at`.
             size = int(query["bytes"][0])
             body = bytearray(("sinelaya \u015d\U0001F600 " * (size // 16 + 1)).encode()[:size])
             if "bad_at" in query:
                 body[int(query["bad_at"][0])] = 0xFF
-            pause_at = int(query.get("pause_at", [size])[0])
             self.send_response(200)
             self.send_header("Content-Length", str(size))
             self.end_headers()
-            self.wfile.write(body[:pause_at])
-            if pause_at < size:
-                self.wfile.flush()
-                time.sleep(1)
-                self.wfile.write(body[pause_at:])
+            self.wfile.write(body)
         elif url.path == "/stall-body":
             self.send_response(200)
             self.send_header("Content-Length", "1000000")
