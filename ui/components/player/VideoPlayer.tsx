@@ -11,6 +11,8 @@ import {
   resumePosition,
   type PlayerKeyAction,
 } from './playback';
+import { useControlsAfterFirstFrame } from './useControlsAfterFirstFrame';
+import { keepVideoOrigin } from './videoOrigin';
 
 export interface PlaybackFailure {
   /** The system lacks the decoder for the file, so trying again cannot help. */
@@ -40,6 +42,12 @@ export function VideoPlayer(props: VideoPlayerProps) {
   return <VideoElement key={key} {...props} />;
 }
 
+/** Starts the element's load; the next page connects to this address's host ahead of its own. */
+function giveAddress(video: HTMLVideoElement, address: string): void {
+  video.src = address;
+  keepVideoOrigin(address);
+}
+
 function lacksDecoder(video: HTMLVideoElement): boolean {
   return video.canPlayType(COMMON_VIDEO_TYPE) === '';
 }
@@ -57,7 +65,7 @@ function VideoElement({
   // The address goes in once: setting it again, even unchanged, would start the load over.
   useLayoutEffect(() => {
     const video = videoRef.current;
-    if (video && url !== null && video.getAttribute('src') !== url) video.src = url;
+    if (video && url !== null && video.getAttribute('src') !== url) giveAddress(video, url);
   }, [url]);
 
   // An address arriving early starts the load at once, not at the page's next commit.
@@ -68,7 +76,7 @@ function VideoElement({
       const video = videoRef.current;
       if (!current || address === null || !video) return;
       video.hidden = false;
-      video.src = address;
+      giveAddress(video, address);
     });
     return () => {
       current = false;
@@ -76,6 +84,7 @@ function VideoElement({
   }, [early, url]);
   const lastSavedAt = useRef<number | null>(null);
   const navigate = useNavigate();
+  const controls = useControlsAfterFirstFrame();
 
   const save = (video: HTMLVideoElement) => {
     saveProgress(episodeId, video.currentTime, video.duration);
@@ -138,10 +147,11 @@ function VideoElement({
       ref={videoRef}
       className="video-player"
       hidden={url === null}
-      controls
       autoPlay
       playsInline
       preload="auto"
+      onLoadStart={(event) => controls.loadStarted(event.currentTarget)}
+      onPlaying={(event) => controls.playing(event.currentTarget)}
       onLoadedMetadata={(event) => {
         const video = event.currentTarget;
         // Without an H.264 decoder the file still "plays" as sound alone, with no error at all.
@@ -156,12 +166,18 @@ function VideoElement({
         const video = event.currentTarget;
         if (dueForSave(Date.now(), lastSavedAt.current, video.currentTime)) save(video);
       }}
-      onPause={(event) => save(event.currentTarget)}
+      onPause={(event) => {
+        controls.show(event.currentTarget);
+        save(event.currentTarget);
+      }}
       onEnded={(event) => {
         save(event.currentTarget);
         if (nextEpisodeId) navigate(watchPath(nextEpisodeId));
       }}
-      onError={(event) => onError({ missingComponent: lacksDecoder(event.currentTarget) })}
+      onError={(event) => {
+        controls.show(event.currentTarget);
+        onError({ missingComponent: lacksDecoder(event.currentTarget) });
+      }}
     />
   );
 }

@@ -17,6 +17,7 @@ import { FramePlayer } from '../../components/player/FramePlayer';
 import { PlayerBox, PlayerMessage } from '../../components/player/PlayerBox';
 import { usePlaybackFailure } from '../../components/player/usePlaybackFailure';
 import { VideoPlayer } from '../../components/player/VideoPlayer';
+import { warmVideoOrigin } from '../../components/player/videoOrigin';
 import { useQueryStartedInRender } from '../../components/useQueryStartedInRender';
 import { getLibrary, recordEpisodeWatched, setSeenEpisodeCount, useLibrary } from '../../library';
 import { ErrorBox } from '../../components/ErrorBox';
@@ -39,6 +40,8 @@ export function WatchPage() {
   const { episodeId = '' } = useParams();
   const client = useQueryClient();
   const episode = useQueryStartedInRender(episodeQuery(episodeId), (data) => startChosenStream(client, data));
+  // The episode's video is a few round trips away; its host's connection can be ready by then.
+  useEffect(warmVideoOrigin, [episodeId]);
   return (
     <QueryView query={episode} placeholder={<WatchPlaceholder />}>
       {(data) => <WatchView episode={data} />}
