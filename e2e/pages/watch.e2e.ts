@@ -57,8 +57,16 @@ describe('the watch page playing a direct video', () => {
       await page.open();
       await app.waitFor('document.querySelector("video.video-player")');
       expect(
-        await page.video('({ hidden: v.hidden, src: v.getAttribute("src"), box: v.parentElement.textContent })'),
-      ).toEqual({ hidden: true, src: null, box: 'Memuat server filedon…' });
+        await page.video(
+          '({ hidden: v.hidden, src: v.getAttribute("src"), controls: v.controls, box: v.parentElement.textContent })',
+        ),
+      ).toEqual({ hidden: true, src: null, controls: false, box: 'Memuat server filedon…' });
+      // The last video's host is connected to before this one's address is known.
+      expect(
+        await app.execute<string[]>(
+          'return [...document.head.querySelectorAll("link[rel=preconnect]")].map((link) => link.href)',
+        ),
+      ).toEqual([`${standins.origins.filedonFiles}/`]);
       // Until it has an address the element leaves the keys to the page: Space presses the focused chip.
       await app.execute(`document.evaluate('${MEGA_720P_CHIP}', document).iterateNext().focus()`);
       await app.pressKeys(' ');
@@ -70,6 +78,8 @@ describe('the watch page playing a direct video', () => {
       standins.sites.filedon.release();
     }
     await page.waitForPlaying();
+    // The native controls come once the first frame is up.
+    await app.waitFor('document.querySelector("video.video-player").controls');
     expect(await page.video('({ same: v.madeWhileResolving === true, hidden: v.hidden })')).toEqual({
       same: true,
       hidden: false,

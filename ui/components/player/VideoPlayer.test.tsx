@@ -1,7 +1,9 @@
-import { act, cleanup, render } from '@testing-library/react';
+import { act, cleanup, fireEvent, render } from '@testing-library/react';
 import { MemoryRouter } from 'react-router-dom';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { present } from '../../adapters/testing/present';
+import { CONTROLS_AT_LATEST_MS } from './useControlsAfterFirstFrame';
+import { KEPT_VIDEO_ORIGIN_KEY } from './videoOrigin';
 import { VideoPlayer } from './VideoPlayer';
 
 const FILE = 'https://cdn.filedon.co/v/ab.mp4';
@@ -32,12 +34,15 @@ function waitingPlayer() {
 describe('VideoPlayer waiting for its address', () => {
   afterEach(cleanup);
 
+  afterEach(() => localStorage.clear());
+
   it('starts loading an early address before the page renders it, and is not given it again', async () => {
     const player = waitingPlayer();
     expect(player.video.hidden).toBe(true);
     await player.arrive(FILE);
     expect(player.video.getAttribute('src')).toBe(FILE);
     expect(player.video.hidden).toBe(false);
+    expect(localStorage.getItem(KEPT_VIDEO_ORIGIN_KEY)).toBe('https://cdn.filedon.co');
     await player.render(FILE);
     expect(player.given).toEqual([FILE]);
   });
@@ -45,6 +50,7 @@ describe('VideoPlayer waiting for its address', () => {
   it('is given the address once when the page renders it before the early answer comes', async () => {
     const player = waitingPlayer();
     await player.render(FILE);
+    expect(localStorage.getItem(KEPT_VIDEO_ORIGIN_KEY)).toBe('https://cdn.filedon.co');
     await player.arrive(FILE);
     expect(player.given).toEqual([FILE]);
     expect(player.video.hidden).toBe(false);
@@ -55,5 +61,68 @@ describe('VideoPlayer waiting for its address', () => {
     await player.arrive(null);
     expect(player.video.hasAttribute('src')).toBe(false);
     expect(player.video.hidden).toBe(true);
+  });
+});
+
+describe('VideoPlayer controls', () => {
+  afterEach(() => {
+    cleanup();
+    vi.useRealTimers();
+  });
+
+  const fakeClocks = () =>
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'requestAnimationFrame', 'cancelAnimationFrame'] });
+
+  /** A player given its address, with fake clocks, and whether its controls show after `steps`. */
+  async function controlsAfter(steps: (video: HTMLVideoElement) => void) {
+    fakeClocks();
+    const player = waitingPlayer();
+    await player.render(FILE);
+    const before = player.video.controls;
+    act(() => steps(player.video));
+    return { before, after: player.video.controls };
+  }
+
+  it.each<[string, boolean, (video: HTMLVideoElement) => void]>([
+    ['the load just started', false, (v) => fireEvent(v, new Event('loadstart'))],
+    ['playing began, before its frame is drawn', false, (v) => fireEvent(v, new Event('playing'))],
+    [
+      'playing began and its frame was drawn',
+      true,
+      (v) => {
+        fireEvent(v, new Event('playing'));
+        vi.advanceTimersToNextFrame();
+        vi.advanceTimersByTime(1);
+      },
+    ],
+    ['it paused before playing', true, (v) => fireEvent(v, new Event('pause'))],
+    ['its load failed', true, (v) => fireEvent(v, new Event('error'))],
+    [
+      'the load started and nothing played for almost the longest wait',
+      false,
+      (v) => {
+        fireEvent(v, new Event('loadstart'));
+        vi.advanceTimersByTime(CONTROLS_AT_LATEST_MS - 1);
+      },
+    ],
+    [
+      'the load started and nothing played for the longest wait',
+      true,
+      (v) => {
+        fireEvent(v, new Event('loadstart'));
+        vi.advanceTimersByTime(CONTROLS_AT_LATEST_MS);
+      },
+    ],
+  ])('when %s, shows its native controls: %s', async (_, shown, steps) => {
+    expect(await controlsAfter(steps)).toEqual({ before: false, after: shown });
+  });
+
+  it('drops what it waits for once it is gone', async () => {
+    fakeClocks();
+    const player = waitingPlayer();
+    await player.render(FILE);
+    fireEvent(player.video, new Event('loadstart'));
+    cleanup();
+    expect(vi.getTimerCount()).toBe(0);
   });
 });
