@@ -32,8 +32,9 @@ interface VideoPlayerProps {
 }
 
 /**
- * Making the element and its controls is slow, so a page makes it while the address resolves. That
- * element takes the first address; a later one gets a new element, so nothing of the old file lingers.
+ * A page makes the element while the address resolves, so its load starts the moment the address
+ * comes; its controls follow the first frame. That element takes the first address; a later one
+ * gets a new element, so nothing of the old file lingers.
  */
 export function VideoPlayer(props: VideoPlayerProps) {
   const [firstUrl, setFirstUrl] = useState(props.url);
