@@ -46,33 +46,37 @@ TEST(WebProcessEnvironment, KnowsAHardwareDeviceFromAScreenOnlyOne) {
   }
 }
 
-TEST(WebProcessEnvironment, PaintsOnTheCpuOnlyWithoutAGpuAndKeepsWhatTheUserSet) {
+TEST(WebProcessEnvironment, PaintsOnTheCpuWithoutCompositingOnlyWithoutAGpuAndKeepsWhatTheUserSet) {
   constexpr const char* kCpu = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
+  constexpr const char* kNoCompositing = "WEBKIT_DISABLE_COMPOSITING_MODE";
   constexpr const char* kArenas = "MALLOC_ARENA_MAX";
+  using Value = std::optional<std::string>;
   const struct {
     std::vector<std::string> devices;
-    std::optional<std::string> user_cpu;
-    std::optional<std::string> cpu;
+    Value user_cpu, user_no_compositing;
+    Value cpu, no_compositing;
   } cases[] = {
-      {{}, std::nullopt, "1"},
-      {{"dri/renderD128"}, std::nullopt, std::nullopt},
-      {{}, "0", "0"},
+      {{}, std::nullopt, std::nullopt, "1", "1"},
+      {{"dri/renderD128"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {{}, "0", std::nullopt, "0", "1"},
+      {{}, std::nullopt, "0", "1", "0"},
   };
   for (const auto& c : cases) {
-    unsetenv(kCpu);
-    unsetenv(kArenas);
+    for (const char* name : {kCpu, kNoCompositing, kArenas}) unsetenv(name);
     if (c.user_cpu) setenv(kCpu, c.user_cpu->c_str(), 1);
+    if (c.user_no_compositing) setenv(kNoCompositing, c.user_no_compositing->c_str(), 1);
     snl::testing::TempDir devices;
     add_devices(devices.path(), c.devices);
     prepare_web_process_environment(devices.path());
-    EXPECT_EQ(variable(kCpu), c.cpu) << ::testing::PrintToString(c.devices);
-    EXPECT_EQ(variable(kArenas), "1");
+    const auto label = ::testing::PrintToString(c.devices);
+    EXPECT_EQ(variable(kCpu), c.cpu) << label;
+    EXPECT_EQ(variable(kNoCompositing), c.no_compositing) << label;
+    EXPECT_EQ(variable(kArenas), "1") << label;
   }
   setenv(kArenas, "4", 1);
   prepare_web_process_environment("/nonexistent");
   EXPECT_EQ(variable(kArenas), "4");
-  unsetenv(kCpu);
-  unsetenv(kArenas);
+  for (const char* name : {kCpu, kNoCompositing, kArenas}) unsetenv(name);
 }
 
 }  // namespace
