@@ -19,13 +19,13 @@ void prepare_web_process_environment(const fs::path& devices) {
   // Every painting and decoding thread otherwise keeps a malloc arena of its own, holding on to
   // the pages it once used; with one arena the next picture reuses them.
   setenv("MALLOC_ARENA_MAX", "1", 0);
-  if (has_gpu_device(devices)) return;
   // Without a GPU, Skia's GPU painting runs on software GL and keeps every tile and picture again
   // as a texture in the web process's memory; painting on the CPU holds one copy and idles quieter.
-  setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
-  // Compositing on software GL draws the whole window again for every video frame; without it only
-  // the changed area is painted, which costs about half the CPU while a video plays.
-  setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
+  if (!has_gpu_device(devices)) setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
+}
+
+bool draws_without_compositing(const fs::path& devices) {
+  return std::getenv("WEBKIT_DISABLE_COMPOSITING_MODE") == nullptr && !has_gpu_device(devices);
 }
 
 }  // namespace snl::platform

@@ -13,6 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using snl::platform::draws_without_compositing;
 using snl::platform::has_gpu_device;
 using snl::platform::prepare_web_process_environment;
 
@@ -46,37 +47,56 @@ TEST(WebProcessEnvironment, KnowsAHardwareDeviceFromAScreenOnlyOne) {
   }
 }
 
-TEST(WebProcessEnvironment, PaintsOnTheCpuWithoutCompositingOnlyWithoutAGpuAndKeepsWhatTheUserSet) {
+TEST(WebProcessEnvironment, PaintsOnTheCpuOnlyWithoutAGpuAndKeepsWhatTheUserSet) {
   constexpr const char* kCpu = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
-  constexpr const char* kNoCompositing = "WEBKIT_DISABLE_COMPOSITING_MODE";
   constexpr const char* kArenas = "MALLOC_ARENA_MAX";
-  using Value = std::optional<std::string>;
   const struct {
     std::vector<std::string> devices;
-    Value user_cpu, user_no_compositing;
-    Value cpu, no_compositing;
+    std::optional<std::string> user_cpu;
+    std::optional<std::string> cpu;
   } cases[] = {
-      {{}, std::nullopt, std::nullopt, "1", "1"},
-      {{"dri/renderD128"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-      {{}, "0", std::nullopt, "0", "1"},
-      {{}, std::nullopt, "0", "1", "0"},
+      {{}, std::nullopt, "1"},
+      {{"dri/renderD128"}, std::nullopt, std::nullopt},
+      {{}, "0", "0"},
   };
   for (const auto& c : cases) {
-    for (const char* name : {kCpu, kNoCompositing, kArenas}) unsetenv(name);
+    unsetenv(kCpu);
+    unsetenv(kArenas);
     if (c.user_cpu) setenv(kCpu, c.user_cpu->c_str(), 1);
-    if (c.user_no_compositing) setenv(kNoCompositing, c.user_no_compositing->c_str(), 1);
     snl::testing::TempDir devices;
     add_devices(devices.path(), c.devices);
     prepare_web_process_environment(devices.path());
-    const auto label = ::testing::PrintToString(c.devices);
-    EXPECT_EQ(variable(kCpu), c.cpu) << label;
-    EXPECT_EQ(variable(kNoCompositing), c.no_compositing) << label;
-    EXPECT_EQ(variable(kArenas), "1") << label;
+    EXPECT_EQ(variable(kCpu), c.cpu) << ::testing::PrintToString(c.devices);
+    EXPECT_EQ(variable(kArenas), "1");
   }
   setenv(kArenas, "4", 1);
   prepare_web_process_environment("/nonexistent");
   EXPECT_EQ(variable(kArenas), "4");
-  for (const char* name : {kCpu, kNoCompositing, kArenas}) unsetenv(name);
+  unsetenv(kCpu);
+  unsetenv(kArenas);
+}
+
+TEST(WebProcessEnvironment, DrawsWithoutCompositingOnlyWithoutAGpuAndWhenTheUserChoseNothing) {
+  constexpr const char* kNoCompositing = "WEBKIT_DISABLE_COMPOSITING_MODE";
+  const struct {
+    std::vector<std::string> devices;
+    std::optional<std::string> user;
+    bool without;
+  } cases[] = {
+      {{}, std::nullopt, true},
+      {{"dri/renderD128"}, std::nullopt, false},
+      {{}, "0", false},  // compositing kept
+      {{}, "1", false},  // WebKit itself then draws without it, full screen too
+  };
+  for (const auto& c : cases) {
+    unsetenv(kNoCompositing);
+    if (c.user) setenv(kNoCompositing, c.user->c_str(), 1);
+    snl::testing::TempDir devices;
+    add_devices(devices.path(), c.devices);
+    EXPECT_EQ(draws_without_compositing(devices.path()), c.without)
+        << ::testing::PrintToString(c.devices) << " " << c.user.value_or("unset");
+  }
+  unsetenv(kNoCompositing);
 }
 
 }  // namespace
