@@ -23,14 +23,15 @@ export interface PlaybackFigures {
   cpuSeconds: number;
 }
 
-/** Calls `shown` once the video shows its first frame. Runs in the page, in both windows alike. */
+/**
+ * Calls `shown` at the first animation frame in which the video's time has moved past 0: the frame
+ * its first moving picture is drawn in. Runs in the page, in both windows alike, composited or not.
+ * Where the page is composited this is the very frame `requestVideoFrameCallback` reports; without
+ * compositing that callback never comes, and `timeupdate` is fired only every 250 ms.
+ */
 const ON_FIRST_FRAME = `(video, shown) => {
-  if ('requestVideoFrameCallback' in video) return video.requestVideoFrameCallback(() => shown());
-  video.addEventListener('timeupdate', function first() {
-    if (video.currentTime === 0) return;
-    video.removeEventListener('timeupdate', first);
-    shown();
-  });
+  const frame = () => (video.currentTime > 0 ? shown() : requestAnimationFrame(frame));
+  requestAnimationFrame(frame);
 }`;
 
 // Opens the watch page the way the app's own links do and reports when its video shows its first

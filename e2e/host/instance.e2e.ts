@@ -112,7 +112,8 @@ describe('a web process that ends unexpectedly', () => {
   it('comes back on the same page with the library, and without acceleration after a second quick end', async () => {
     standins = await startStandins();
     // Started by the test, so a new driver session can reach the same program after its web process ends.
-    app = await AppWindow.launchAttached();
+    // The fallback is for a window that composites, so it composites here even on a machine without a GPU.
+    app = await AppWindow.launchAttached({ env: { WEBKIT_DISABLE_COMPOSITING_MODE: '0' } });
     await app.execute(
       'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
       standins.sourceOverrides,

@@ -1,10 +1,17 @@
+import { existsSync, readdirSync } from 'node:fs';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
-import { decodePng } from '../support/png';
+import { decodePng, litShare } from '../support/png';
 import { BRIDGE_BAIT_PATH, HOSTILE_MIRROR, VIDEO_SECONDS, startStandins, type Standins } from '../standins';
 import { ANIME, EPISODE, NEXT_EPISODE, WatchPageModel } from './watch-page';
 
 // Real playback in the real window: WebKitGTK decodes the stand-in's H.264/AAC file through GStreamer.
+
+// Without a GPU (no render node, no NVIDIA device) the window draws without compositing outside full screen.
+const NO_GPU =
+  !existsSync('/dev/nvidiactl') &&
+  !(existsSync('/dev/dri') && readdirSync('/dev/dri').some((name) => name.startsWith('renderD')));
+const DRAWN = NO_GPU ? 'never' : 'allowed';
 
 let standins: Standins;
 let app: AppWindow;
@@ -123,10 +130,24 @@ describe('the watch page playing a direct video', () => {
     expect(await page.video<number>('v.currentTime')).toBeGreaterThanOrEqual(before + 9);
     await app.pressKeys('m');
     expect(await page.video<boolean>('v.muted')).toBe(true);
+    expect(await app.execute('return window.__snlAcceleration')).toBe(DRAWN);
     await app.pressKeys('f');
     await app.waitFor('document.fullscreenElement === document.querySelector("video.video-player")');
+    // Full screen composites even where the window otherwise does not: a frame is presented through
+    // compositing (a callback that never comes without it), and the picture fills the screen.
+    const presented = await app.executeAsync<boolean>(
+      `const done = arguments[0];
+       document.querySelector("video.video-player").requestVideoFrameCallback(() => done(true));
+       setTimeout(() => done(false), 5000);`,
+    );
+    expect(presented).toBe(true);
+    expect(litShare(await app.screenshot('watch-full-screen'))).toBeGreaterThan(0.5);
     await app.pressKeys('\uE00C');
     await app.waitFor('document.fullscreenElement === null');
+    // Out of full screen the window draws as before, as the next page sees it.
+    await app.reload();
+    await page.waitForPlaying();
+    expect(await app.execute('return window.__snlAcceleration')).toBe(DRAWN);
   });
 
   it('moves to the next episode when the video ends', async () => {

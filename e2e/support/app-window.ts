@@ -58,6 +58,27 @@ async function waitForDriver(base: string, driver: ChildProcess): Promise<void> 
   throw new Error('WebKitWebDriver did not start');
 }
 
+// A fixed transparent dot whose colour flips every frame, so the page paints again; one at a time.
+const KEEP_PAINTING = `
+  const dot = document.createElement('div');
+  Object.assign(dot.style, { position: 'fixed', left: '0', top: '0', width: '1px', height: '1px', pointerEvents: 'none' });
+  let flip = false;
+  const step = () => {
+    flip = !flip;
+    dot.style.backgroundColor = flip ? 'rgb(255 255 255 / 0)' : 'rgb(0 0 0 / 0)';
+    window.__snlPainting.frame = requestAnimationFrame(step);
+  };
+  document.documentElement.append(dot);
+  window.__snlPainting = { dot, frame: requestAnimationFrame(step) };
+`;
+const STOP_PAINTING = `
+  const painting = window.__snlPainting;
+  if (!painting) return;
+  cancelAnimationFrame(painting.frame);
+  painting.dot.remove();
+  delete window.__snlPainting;
+`;
+
 /** Longest a script run in the page may take. */
 const SCRIPT_TIMEOUT_MS = 300_000;
 
@@ -346,9 +367,19 @@ export class AppWindow {
     await this.command('POST', '/window/rect', rect);
   }
 
-  /** PNG of the view, also written to test-output/<name>.png for a look by eye. */
+  /**
+   * PNG of the view, also written to test-output/<name>.png for a look by eye. The driver takes it
+   * after the page's next paint, and a page drawn without compositing paints only when something in
+   * it changes: until the picture is taken, one transparent pixel changes on every frame.
+   */
   async screenshot(name: string): Promise<Buffer> {
-    const png = Buffer.from((await this.command('GET', '/screenshot')) as string, 'base64');
+    await this.execute(KEEP_PAINTING);
+    let png: Buffer;
+    try {
+      png = Buffer.from((await this.command('GET', '/screenshot')) as string, 'base64');
+    } finally {
+      await this.execute(STOP_PAINTING);
+    }
     mkdirSync(OUTPUT_DIR, { recursive: true });
     writeFileSync(join(OUTPUT_DIR, `${name}.png`), png);
     return png;

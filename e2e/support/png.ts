@@ -63,3 +63,11 @@ export function distinctColours(png: Buffer): number {
   for (let y = 0; y < height; y += 1) for (let x = 0; x < width; x += 1) colours.add(rgb(x, y).join());
   return colours.size;
 }
+
+/** The share of an 8-bit RGB or RGBA PNG's pixels that are not black or nearly so. */
+export function litShare(png: Buffer): number {
+  const { width, height, rgb } = decodePng(png);
+  let lit = 0;
+  for (let y = 0; y < height; y += 1) for (let x = 0; x < width; x += 1) if (Math.max(...rgb(x, y)) > 32) lit += 1;
+  return lit / (width * height);
+}

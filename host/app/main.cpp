@@ -19,6 +19,7 @@
 #include "gtk/bridge_view.hpp"
 #include "gtk/crash_recovery.hpp"
 #include "gtk/download_refusal.hpp"
+#include "gtk/full_screen_compositing.hpp"
 #include "gtk/main_window.hpp"
 #include "gtk/navigation_guard.hpp"
 #include "gtk/single_instance.hpp"
@@ -110,7 +111,11 @@ int main(int argc, char** argv) {
     snl::gtk::WindowRecord record;
     record.title = snl::config::kProductName;
     snl::gtk::MainWindow window(record, context.get(), content.get(), automated);
-    if (snl::gtk::software_rendering_requested()) snl::gtk::disable_acceleration(window.view());
+    std::optional<snl::gtk::CompositingInFullScreenOnly> compositing;
+    if (snl::gtk::software_rendering_requested())
+      snl::gtk::disable_acceleration(window.view());
+    else if (snl::platform::draws_without_compositing())
+      compositing.emplace(window.view());
     snl::gtk::expose_acceleration_policy(window.view(), content.get());
     const snl::gtk::CrashRecovery recovery(window.view());
     gtk_window_set_application(window.window(), instance->application());

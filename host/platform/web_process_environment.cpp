@@ -24,4 +24,8 @@ void prepare_web_process_environment(const fs::path& devices) {
   if (!has_gpu_device(devices)) setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
 }
 
+bool draws_without_compositing(const fs::path& devices) {
+  return std::getenv("WEBKIT_DISABLE_COMPOSITING_MODE") == nullptr && !has_gpu_device(devices);
+}
+
 }  // namespace snl::platform

@@ -13,6 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using snl::platform::draws_without_compositing;
 using snl::platform::has_gpu_device;
 using snl::platform::prepare_web_process_environment;
 
@@ -73,6 +74,29 @@ TEST(WebProcessEnvironment, PaintsOnTheCpuOnlyWithoutAGpuAndKeepsWhatTheUserSet)
   EXPECT_EQ(variable(kArenas), "4");
   unsetenv(kCpu);
   unsetenv(kArenas);
+}
+
+TEST(WebProcessEnvironment, DrawsWithoutCompositingOnlyWithoutAGpuAndWhenTheUserChoseNothing) {
+  constexpr const char* kNoCompositing = "WEBKIT_DISABLE_COMPOSITING_MODE";
+  const struct {
+    std::vector<std::string> devices;
+    std::optional<std::string> user;
+    bool without;
+  } cases[] = {
+      {{}, std::nullopt, true},
+      {{"dri/renderD128"}, std::nullopt, false},
+      {{}, "0", false},  // compositing kept
+      {{}, "1", false},  // WebKit itself then draws without it, full screen too
+  };
+  for (const auto& c : cases) {
+    unsetenv(kNoCompositing);
+    if (c.user) setenv(kNoCompositing, c.user->c_str(), 1);
+    snl::testing::TempDir devices;
+    add_devices(devices.path(), c.devices);
+    EXPECT_EQ(draws_without_compositing(devices.path()), c.without)
+        << ::testing::PrintToString(c.devices) << " " << c.user.value_or("unset");
+  }
+  unsetenv(kNoCompositing);
 }
 
 }  // namespace
