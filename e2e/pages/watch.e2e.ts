@@ -158,6 +158,38 @@ describe('the watch page playing a direct video', () => {
   });
 });
 
+describe('the watch page entering', () => {
+  // Without compositing each frame of a moving page is painted again on the page's main thread,
+  // which the video's load waits on; a window that composites moves them off that thread.
+  it('enters and waits without motion where the window draws without compositing, with it where it composites', async () => {
+    const composited = await AppWindow.launch({
+      acceptStandinCertificates: true,
+      env: { WEBKIT_DISABLE_COMPOSITING_MODE: '0' },
+    });
+    try {
+      const cases = [
+        { window: app, moving: !NO_GPU },
+        { window: composited, moving: true },
+      ];
+      for (const { window, moving } of cases) {
+        await new WatchPageModel(window).prepare(standins);
+        await window.navigate('app://localhost/history');
+        await window.waitFor('window.__snlOpenPath');
+        await window.execute('window.__snlOpenPath(arguments[0])', `/watch/${EPISODE}`);
+        await window.waitFor(`location.pathname === "/watch/${EPISODE}"`);
+        const animations = await window.execute<string[]>(
+          `const placeholder = Object.assign(document.createElement("div"), { className: "skeleton" });
+           document.body.append(placeholder);
+           return [document.querySelector(".page-container"), placeholder].map((e) => getComputedStyle(e).animationName);`,
+        );
+        expect(animations).toEqual(moving ? ['page-from-right', 'skeleton-pulse'] : ['none', 'none']);
+      }
+    } finally {
+      await composited.close();
+    }
+  }, 60_000);
+});
+
 describe('the watch page with framed and failing servers', () => {
   it('plays a framed server inside its sandbox', async () => {
     await page.open();
