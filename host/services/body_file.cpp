@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace snl::services {
@@ -15,8 +17,32 @@ std::size_t sequence_length(unsigned char lead) {
   return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
 }
 
-// Valid UTF-8 without NUL (GLib refuses a NUL within the given length).
-bool valid_text(std::string_view bytes) { return g_utf8_validate_len(bytes.data(), bytes.size(), nullptr); }
+// Valid UTF-8 without NUL. Pages are mostly ASCII, which is passed over eight bytes at a time; GLib,
+// which goes byte by byte, judges only the letters beyond it, one by one.
+bool valid_text(std::string_view bytes) {
+  if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr) return false;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::uint64_t word = 0;
+    if (at + sizeof word <= bytes.size()) {
+      std::memcpy(&word, bytes.data() + at, sizeof word);
+      if ((word & kHighBits) == 0) {
+        at += sizeof word;
+        continue;
+      }
+    }
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const auto length = sequence_length(lead);
+    if (lead < 0x80) {
+      ++at;
+    } else if (at + length > bytes.size() || !g_utf8_validate_len(bytes.data() + at, length, nullptr)) {
+      return false;
+    } else {
+      at += length;
+    }
+  }
+  return true;
+}
 
 int anonymous_file() {
   const int fd = memfd_create("snl-body", MFD_CLOEXEC | MFD_ALLOW_SEALING);

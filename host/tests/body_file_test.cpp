@@ -45,6 +45,12 @@ TEST(TextCheck, JudgesLettersCutBetweenPiecesOnceWholeAndAnyBytesThatAreNotText)
       {"a stray continuation byte", {"a\x80"}, false},
       {"an overlong letter", {"\xC0\xAF"}, false},
       {"the end cuts a letter short", {"ab\xF0\x9F"}, false},
+      // Long stretches of ASCII, which are judged eight bytes at a time.
+      {"letters between ASCII words", {"sinelaya \xC5\x9D sinelaya " + kGrin + " sinelaya dan lagi"}, true},
+      {"NUL inside an ASCII word", {"sinelaya\0sinelaya"s}, false},
+      {"invalid after ASCII words", {"sinelaya sinelaya\xFFsinelaya"}, false},
+      {"a surrogate after ASCII words", {"sinelaya sinelaya \xED\xA0\x80"}, false},
+      {"a letter too large", {"sinelaya \xF4\x90\x80\x80"}, false},
   };
   for (const auto& each : cases) {
     TextCheck check;
