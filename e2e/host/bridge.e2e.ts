@@ -127,9 +127,11 @@ describe('the bridge', () => {
       `${PAGE_FETCH}
       const [origin, done] = arguments;
       const frame = document.createElement('iframe');
-      addEventListener('message', async (event) => {
+      // The page's own bridge calls are messages to this window too, so the wait ends on the frame's alone.
+      addEventListener('message', async function listening(event) {
         if (event.source !== frame.contentWindow) return;
         if (event.data === 'listening') {
+          removeEventListener('message', listening);
           const before = new Set(Object.getOwnPropertyNames(window));
           const bodies = [];
           for (const path of ['/rahasia', '/rahasia-biner']) {
@@ -142,7 +144,7 @@ describe('the bridge', () => {
           });
           frame.contentWindow.postMessage('report', '*');
         }
-      }, { once: true });
+      });
       frame.src = origin + '/listen';
       document.body.append(frame);
     `,

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { hearBridgeBody, type HostBody } from './bridge';
+import { callBridge, hearBridgeBody, type HostBody } from './bridge';
 
 /** Dispatches a head and its payload as the relay and the host's extension do. */
 function answer(head: unknown[], payload: unknown) {
@@ -21,5 +21,18 @@ describe('the bridge hears response bodies', () => {
     for (const stop of stops) stop();
     answer(['body', 7], 'after the stop');
     expect(heard[7]).toEqual(['satu ŝ\u{1F600}']);
+  });
+
+  it('hears a body whose two events have a whole answer between them', async () => {
+    const heard: HostBody[] = [];
+    const stop = hearBridgeBody(3, (body) => heard.push(body));
+    // The first call of this file is call 1.
+    const answered = callBridge('app.ping');
+    window.dispatchEvent(new CustomEvent('snl-bridge', { detail: JSON.stringify(['body', 3]) }));
+    answer(['reply', 1, true], '"pong"');
+    window.dispatchEvent(new CustomEvent('snl-bridge-payload', { detail: 'the body' }));
+    stop();
+    expect(heard).toEqual(['the body']);
+    await expect(answered).resolves.toBe('pong');
   });
 });

@@ -25,8 +25,10 @@ const waiters = new Map<number, Waiter>();
 const bodyListeners = new Map<number, BodyListener>();
 let nextId = 1;
 let listening = false;
-// The head whose payload comes next.
-let head: unknown = null;
+// The heads whose payloads are still to come, the latest last. The extension dispatches a body's pair
+// from outside any script, so queued reactions run between its two events, and a reply the relay
+// answers there comes as a whole pair nested inside the body's.
+const heads: unknown[] = [];
 
 function detailOf(event: Event): unknown {
   return event instanceof CustomEvent ? event.detail : null;
@@ -34,13 +36,12 @@ function detailOf(event: Event): unknown {
 
 function onHead(event: Event): void {
   const detail = detailOf(event);
-  head = typeof detail === 'string' ? JSON.parse(detail) : null;
+  heads.push(typeof detail === 'string' ? JSON.parse(detail) : null);
 }
 
 function onPayload(event: Event): void {
   const detail = detailOf(event);
-  const heard = head;
-  head = null;
+  const heard = heads.pop();
   if (!Array.isArray(heard)) return;
   const [kind, idOrName, ok] = heard as unknown[];
   if (kind === 'body' && typeof idOrName === 'number') {
