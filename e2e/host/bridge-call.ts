@@ -25,10 +25,10 @@ export const PAGE_CALL = `
   };
   const call = (command, args) => new Promise((resolve) => {
     const id = 1e9 + Math.floor(Math.random() * 1e9);
-    const stop = hearBridge(([kind, answered, ok, form, pieces], rest) => {
+    const stop = hearBridge(([kind, answered, ok], rest) => {
       if (kind !== 'reply' || answered !== id) return;
       stop();
-      const payload = form === 'text' ? { text: rest, pieces } : JSON.parse(rest);
+      const payload = JSON.parse(rest);
       resolve(ok ? { ok: true, value: payload } : { ok: false, error: payload });
     });
     postMessage(JSON.stringify({ snlBridge: 'request', id, command, args }), location.origin);
@@ -37,10 +37,9 @@ export const PAGE_CALL = `
 
 /**
  * Page script defining `fetchBody(url, init)`, which fetches through the app's HTTP client as the
- * interface does and resolves with `{ status, headers, url, body, pieces, headAt }`, the body a Response
- * and `headAt` the page's time when the head came: the head,
- * then the body's text pieces sent ahead as events, joined once with the answer's text, or, for a
- * body that stopped being text, those pieces' bytes followed by the binary rest from the host's scheme.
+ * interface does and resolves with `{ status, headers, url, body, headAt }`, the body a Response and
+ * `headAt` the page's time when the head came: the head, then the whole body (its text, or its bytes
+ * when it is not text) as an event ahead of the answer to `http.body`, taken as soon as it comes.
  */
 export const PAGE_FETCH = `${PAGE_CALL}
   const fetchBody = async (url, init = {}) => {
@@ -52,29 +51,22 @@ export const PAGE_FETCH = `${PAGE_CALL}
     const { id } = value(await call('http.send', { url, method, headers, body }));
     const head = value(await call('http.head', { id }));
     const headAt = performance.now();
-    const pieces = [];
-    let have = 0;
-    let wanted = Infinity;
-    let complete;
-    const all = new Promise((resolve) => (complete = resolve));
-    const stop = hearBridge(([kind, exchange, seq], text) => {
-      if (kind !== 'piece' || exchange !== id) return;
-      pieces[seq] = text;
-      if (++have >= wanted) complete();
+    let stop;
+    const heard = new Promise((resolve) => {
+      stop = hearBridge(([kind, exchange], whole) => {
+        if (kind === 'body' && exchange === id) resolve(whole);
+      });
     });
+    const answered = call('http.body', { id }).then((answer) => {
+      throw new Error(answer.ok ? 'no body came' : answer.error);
+    });
+    let whole;
     try {
-      const answer = value(await call('http.body', { id }));
-      wanted = answer.pieces;
-      if (have >= wanted) complete();
-      await all;
-      const whole =
-        typeof answer.text === 'string'
-          ? pieces.length === 0 ? answer.text : [...pieces, answer.text].join('')
-          : new Blob([...pieces, await (await fetch(answer.address)).blob()]);
-      return { status: head.status, headers: head.headers, url: head.url, body: new Response(whole), pieces: have, headAt };
+      whole = await Promise.race([heard, answered]);
     } finally {
       stop();
     }
+    return { status: head.status, headers: head.headers, url: head.url, body: new Response(whole), headAt };
   };
 `;
 

@@ -2,7 +2,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
-import { callBridge } from './bridge-call';
+import { callBridge, PAGE_FETCH } from './bridge-call';
 import { loopbackHttps, type LoopbackHttps } from './loopback-https';
 
 // What a hostile framed page tries: every road to the bridge it could find. Each attempt asks the host
@@ -40,6 +40,26 @@ const ESCAPE = `
   }
 `;
 
+// An outside page in a frame, listening for anything the bridge hands out while the top document
+// fetches bodies: it reports every event it heard and every global its window gained.
+const LISTENER = `<!doctype html><script>
+  const before = new Set(Object.getOwnPropertyNames(window));
+  const heard = [];
+  for (const type of ['snl-bridge', 'snl-bridge-payload', 'message'])
+    for (const target of [window, document])
+      target.addEventListener(type, (event) => {
+        if (event.data === 'report') return;
+        heard.push(type + ':' + String(event.detail ?? event.data));
+      });
+  addEventListener('message', (event) => {
+    if (event.data !== 'report') return;
+    const added = Object.getOwnPropertyNames(window).filter((name) => !before.has(name));
+    parent.postMessage(JSON.stringify({ heard, added }), '*');
+  });
+  parent.postMessage('listening', '*');
+</script>`;
+const SECRET = 'rahasia ŝ😀 '.repeat(40_000);
+
 describe('the bridge', () => {
   let app: AppWindow | undefined;
   let server: LoopbackHttps;
@@ -49,6 +69,9 @@ describe('the bridge', () => {
     server = await loopbackHttps((request, response) => {
       response.setHeader('Content-Type', 'text/html');
       if (request.url?.startsWith('/escape')) response.end(`<!doctype html><body><script>${ESCAPE}</script>`);
+      else if (request.url === '/listen') response.end(LISTENER);
+      else if (request.url === '/rahasia') response.end(SECRET);
+      else if (request.url === '/rahasia-biner') response.end(Buffer.from([0xff, 0x00, 0x52]));
       else response.end(framedPage('other-origin'));
     });
     origin = server.origin;
@@ -96,6 +119,41 @@ describe('the bridge', () => {
 
     expect(await callBridge(app, 'save_watchlist', { json: '{"top":true}' })).toEqual({ ok: true, value: null });
     expect(readFileSync(watchlist, 'utf8')).toBe('{"top":true}');
+  });
+
+  it('hands response bodies to the top document alone: no framed page hears one or gains a global', async () => {
+    app = await AppWindow.launch({ env: { SNL_TEST_CA_FILE: server.caFile } });
+    const seen = await app.executeAsync<{ frame: { heard: string[]; added: string[] }; bodies: number[]; added: string[] }>(
+      `${PAGE_FETCH}
+      const [origin, done] = arguments;
+      const frame = document.createElement('iframe');
+      // The page's own bridge calls are messages to this window too, so the wait ends on the frame's alone.
+      addEventListener('message', async function listening(event) {
+        if (event.source !== frame.contentWindow) return;
+        if (event.data === 'listening') {
+          removeEventListener('message', listening);
+          const before = new Set(Object.getOwnPropertyNames(window));
+          const bodies = [];
+          for (const path of ['/rahasia', '/rahasia-biner']) {
+            const { body } = await fetchBody(origin + path);
+            bodies.push((await body.arrayBuffer()).byteLength);
+          }
+          const added = Object.getOwnPropertyNames(window).filter((name) => !before.has(name));
+          addEventListener('message', (report) => {
+            if (report.source === frame.contentWindow) done({ frame: JSON.parse(report.data), bodies, added });
+          });
+          frame.contentWindow.postMessage('report', '*');
+        }
+      });
+      frame.src = origin + '/listen';
+      document.body.append(frame);
+    `,
+      origin,
+    );
+    // The top document got both bodies whole; the frame heard nothing of them, and no window gained a name.
+    expect(seen.bodies).toEqual([Buffer.byteLength(SECRET), 3]);
+    expect(seen.frame).toEqual({ heard: [], added: [] });
+    expect(seen.added).toEqual([]);
   });
 
   it('lets no outside page make a frame of our origin', async () => {

@@ -9,8 +9,8 @@ import { answered as value, callBridge, PAGE_FETCH } from './bridge-call';
 import { loopbackHttps, type LoopbackHttps } from './loopback-https';
 
 // A large page of text with letters beyond ASCII, a body that is not UTF-8 (every byte value), and
-// text that stops being UTF-8 after the first 1.5 MB, which come before a pause, so a piece of it
-// has gone to the page as text by then.
+// text that stops being UTF-8 after its first 2 MB, sent with a pause after 1.5 MB, so the host has
+// judged part of it text by the time the rest comes.
 const BIG_TEXT = Buffer.alloc(3 * 1024 * 1024, 'sinelaya ŝ😀 ');
 const BINARY = Buffer.from(Array.from({ length: 300 * 1024 }, (_, index) => (index * 7) % 256));
 const LATE_BINARY = Buffer.concat([BIG_TEXT.subarray(0, 2 * 1024 * 1024), Buffer.from([0xff, 0x00]), BIG_TEXT]);
@@ -110,18 +110,22 @@ describe('the platform services, called from the page', () => {
       origin: 'https://anime.example',
       referer: 'https://anime.example/x/',
     });
-    expect(value(await callBridge(app, 'http.body', { id }))).toEqual({ text: '<h1>Halo</h1>', pieces: 0 });
+    expect(await callBridge(app, 'http.body', { id })).toEqual({ ok: true, value: null });
+    // A body is handed over once.
+    expect(await callBridge(app, 'http.body', { id })).toMatchObject({ ok: false });
 
     // Every body arrives byte for byte, whether text, binary or text that stops being text.
     const bodies = { besar: BIG_TEXT, biner: BINARY, 'biner-belakangan': LATE_BINARY };
-    const fetched = await app.executeAsync<Record<string, { digest: string; pieces: number }>>(
+    // As text while it is text, else as bytes.
+    const fetched = await app.executeAsync<Record<string, { digest: string; text: boolean }>>(
       `${PAGE_FETCH}${PAGE_DIGEST}
       const [origin, names, done] = arguments;
       (async () => {
         const read = {};
         for (const name of names) {
-          const { body, pieces } = await fetchBody(origin + '/' + name);
-          read[name] = { digest: await digest(await body.arrayBuffer()), pieces };
+          const { body } = await fetchBody(origin + '/' + name);
+          const text = (body.headers.get('content-type') ?? '').startsWith('text/plain');
+          read[name] = { digest: await digest(await body.arrayBuffer()), text };
         }
         done(read);
       })();
@@ -130,22 +134,11 @@ describe('the platform services, called from the page', () => {
       Object.keys(bodies),
     );
     for (const [name, bytes] of Object.entries(bodies)) expect(fetched[name]?.digest, name).toBe(sha256(bytes));
-    expect(fetched['biner-belakangan']?.pieces).toBeGreaterThan(0);
-
-    // A binary body is served once, from the address the answer gives.
-    const binary = value(await callBridge(app, 'http.send', { url: `${server.origin}/biner` }));
-    value(await callBridge(app, 'http.head', { id: binary.id }));
-    const { address } = value(await callBridge(app, 'http.body', { id: binary.id }));
-    const read = () =>
-      app.executeAsync<string>(
-        `${PAGE_DIGEST}
-        const [address, done] = arguments;
-        fetch(address).then((served) => served.arrayBuffer()).then(digest).then(done, (error) => done(error.name));
-      `,
-        address,
-      );
-    expect(await read()).toBe(sha256(BINARY));
-    expect(await read()).toBe('TypeError');
+    expect(Object.fromEntries(Object.entries(fetched).map(([name, read]) => [name, read.text]))).toEqual({
+      besar: true,
+      biner: false,
+      'biner-belakangan': false,
+    });
 
     const redirected = value(await callBridge(app, 'http.send', { url: `${server.origin}/ke-http` }));
     expect(await callBridge(app, 'http.head', { id: redirected.id })).toMatchObject({

@@ -8,6 +8,8 @@ import { x11Window } from '../support/app-window';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const packageDir = join(root, 'build', 'package');
+// Where the package keeps its private libraries: lib/<multiarch>/sinelaya.
+const multiarch = execFileSync('dpkg-architecture', ['-qDEB_HOST_MULTIARCH'], { encoding: 'utf8' }).trim();
 
 function builtPackage(): string {
   const debs = readdirSync(packageDir).filter((name) => /^sinelaya_.*\.deb$/.test(name));
@@ -35,6 +37,7 @@ describe('the Debian package', () => {
     expect(files).toEqual(
       expect.arrayContaining([
         '/usr/bin/sinelaya',
+        `/usr/lib/${multiarch}/sinelaya/body-extension.so`,
         '/usr/share/applications/com.veltra.nontaru-desktop.desktop',
         '/usr/share/metainfo/com.veltra.nontaru-desktop.metainfo.xml',
         '/usr/share/icons/hicolor/scalable/apps/com.veltra.nontaru-desktop.svg',
@@ -46,7 +49,7 @@ describe('the Debian package', () => {
     }
   });
 
-  it('starts the unpacked program, whose window is titled Sinelaya', async () => {
+  it('starts the unpacked program, whose window is titled Sinelaya and whose page has the bridge extension', async () => {
     // Its own network namespace: the shipped program reads the real sites, which a test never reaches.
     const app = spawn('unshare', ['--net', join(extracted, 'usr/bin/sinelaya')], {
       env: {
@@ -60,6 +63,11 @@ describe('the Debian package', () => {
     try {
       await expect.poll(() => x11WindowOrNull(), { timeout: 30_000, interval: 250 }).not.toBeNull();
       expect(app.exitCode).toBeNull();
+      // The web process loaded the extension from the unpacked package's own library folder.
+      const extension = join(extracted, `usr/lib/${multiarch}/sinelaya/body-extension.so`);
+      await expect
+        .poll(() => childrenOf(app.pid ?? -1).some((pid) => mappedFiles(pid).includes(extension)), { timeout: 10_000 })
+        .toBe(true);
     } finally {
       const ended = new Promise((done) => app.once('exit', done));
       app.kill('SIGTERM');
@@ -67,6 +75,33 @@ describe('the Debian package', () => {
     }
   });
 });
+
+/** The processes whose parent is `parent`. */
+function childrenOf(parent: number): number[] {
+  return readdirSync('/proc')
+    .filter((name) => /^\d+$/.test(name))
+    .filter((pid) => {
+      try {
+        // The parent is the fourth field, after the name in parentheses.
+        return Number(readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1]?.split(' ')[1]) === parent;
+      } catch {
+        return false; // gone meanwhile
+      }
+    })
+    .map(Number);
+}
+
+/** The files a process has mapped. */
+function mappedFiles(pid: number): string[] {
+  try {
+    return readFileSync(`/proc/${pid}/maps`, 'utf8')
+      .split('\n')
+      .map((line) => line.split(/\s+/).slice(5).join(' '))
+      .filter(Boolean);
+  } catch {
+    return [];
+  }
+}
 
 function x11WindowOrNull(): ReturnType<typeof x11Window> | null {
   try {

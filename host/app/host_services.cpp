@@ -28,9 +28,9 @@ HostServices::HostServices(const std::string& launch_key, services::HttpClientSe
     : notifier_(config::kProductName),
       http_(std::move(http_settings)),
       http_routes_(http_,
-                   [this](std::uint64_t id, std::size_t seq, std::string text) {
-                     // Only a page's reading of a body sends pieces, and the page's bridge exists first.
-                     piece_sink_(id, seq, std::move(text));
+                   [this](std::uint64_t id, services::HttpBody body, std::function<void(bool)> done) {
+                     // Only a page's reading of a body sends one, and the page's bridge exists first.
+                     body_sink_(id, std::move(body), std::move(done));
                    }),
       updater_(std::make_shared<const update::Updater>(std::move(updater_settings))),
       dispatcher_(launch_key, all_routes()) {}

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "bridge/dispatcher.hpp"
 #include "grant/picked_paths.hpp"
@@ -25,21 +24,14 @@ class HostServices {
                update::UpdaterSettings updater_settings);
 
   const bridge::Dispatcher& dispatcher() const { return dispatcher_; }
-  // Where response bodies are served on our own scheme (see serve_body).
-  static constexpr const char* kBodyPath = routes::HttpRoutes::kBodyPath;
-  void serve_body(WebKitURISchemeRequest* request, std::string_view id_and_token) {
-    http_routes_.serve_body(request, id_and_token);
-  }
   // A new document replaced the page: what the old one started and left running ends here.
   void page_replaced() { http_routes_.page_replaced(); }
   // Dialogs are modal to this window once it exists.
   void set_dialog_parent(GtkWindow* parent) { dialog_parent_ = parent; }
-  // Response bodies are served only to this view, the one showing our page.
-  void set_page_view(WebKitWebView* view) { http_routes_.set_page_view(view); }
   // Test builds only: every dialog answers with this path at once, granted like a real pick.
   void answer_dialogs_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
-  // Where pieces of text bodies go ahead of their answers: the page's bridge.
-  void send_text_pieces_to(routes::TextPieceSink sink) { piece_sink_ = std::move(sink); }
+  // Where response bodies go: the page's bridge.
+  void send_bodies_to(routes::BodySink sink) { body_sink_ = std::move(sink); }
   // Hears a click on a notification that names an in-app page.
   void on_notification_click(services::OpenPathHandler open) { notifier_.on_open_path(std::move(open)); }
   // Set by the page's restart call; the caller starts a fresh instance after the main loop ends.
@@ -52,7 +44,7 @@ class HostServices {
 
   services::Notifier notifier_;
   services::HttpClient http_;
-  routes::TextPieceSink piece_sink_;
+  routes::BodySink body_sink_;
   routes::HttpRoutes http_routes_;
   grant::PickedPaths picked_;
   std::shared_ptr<const update::Updater> updater_;

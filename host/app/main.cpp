@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +27,7 @@
 #include "platform/data_dir.hpp"
 #include "platform/launch_key.hpp"
 #include "platform/test_overrides.hpp"
+#include "platform/web_extension_folder.hpp"
 #include "platform/web_process_environment.hpp"
 
 namespace {
@@ -35,13 +37,16 @@ namespace {
   std::exit(EXIT_FAILURE);
 }
 
-snl::glib::GObjectPtr<WebKitWebContext> make_context() {
+snl::glib::GObjectPtr<WebKitWebContext> make_context(const std::filesystem::path& executable) {
   const auto data = snl::platform::app_data_dir().string();
   const auto cache = snl::platform::app_cache_dir().string();
   auto manager = snl::glib::adopt(webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
   auto context = snl::glib::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
   if (!context) throw std::runtime_error("cannot create the web context");
+  // Response bodies reach the page through it (see BridgeView::send_body).
+  const auto extensions = snl::platform::web_extension_folder(executable).string();
+  webkit_web_context_set_web_extensions_directory(context.get(), extensions.c_str());
   // Test builds only: the stand-ins' own certificate, for the hosts they listen on.
   for (const auto& pem : snl::platform::web_view_certificates()) {
     GError* raw = nullptr;
@@ -98,12 +103,9 @@ int main(int argc, char** argv) {
     updater_settings.release_page = snl::config::kReleasePage;
     snl::app::HostServices services(launch_key, http_settings, std::move(updater_settings));
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
-    auto context = make_context();
+    auto context = make_context(executable);
     const snl::gtk::DownloadRefusal downloads(context.get());
-    snl::gtk::register_app_scheme(context.get(), assets, snl::app::HostServices::kBodyPath,
-                                  [&services](WebKitURISchemeRequest* request, std::string_view rest) {
-                                    services.serve_body(request, rest);
-                                  });
+    snl::gtk::register_app_scheme(context.get(), assets);
     auto content = snl::glib::adopt(webkit_user_content_manager_new());
 
     snl::gtk::install_test_probes(content.get());
@@ -128,11 +130,11 @@ int main(int argc, char** argv) {
       gtk_window_present(window.window());
       bridge.emit("open-path", path);
     });
-    services.send_text_pieces_to([&bridge](std::uint64_t id, std::size_t seq, std::string text) {
-      bridge.send_piece(id, seq, std::move(text));
-    });
+    services.send_bodies_to(
+        [&bridge](std::uint64_t id, snl::services::HttpBody body, std::function<void(bool)> done) {
+          bridge.send_body(id, std::move(body), std::move(done));
+        });
     services.set_dialog_parent(window.window());
-    services.set_page_view(window.view());
     services.answer_dialogs_with(snl::platform::dialog_answer());
     snl::gtk::attach_automation(context.get(), window.view());
     window.show_and_load(snl::gtk::kAppStartUrl);

@@ -3,7 +3,6 @@
 #include <libsoup/soup.h>
 
 #include <exception>
-#include <memory>
 
 #include "glib/handles.hpp"
 #include "gtk/content_policy.hpp"
@@ -16,23 +15,9 @@ void finish_with_error(WebKitURISchemeRequest* request, const char* message) {
   webkit_uri_scheme_request_finish_error(request, error.get());
 }
 
-struct Routes {
-  const assets::AssetTable& table;
-  std::string prefix;
-  StreamRoute route;
-};
-
 void serve(WebKitURISchemeRequest* request, gpointer user_data) {
-  const auto& routes = *static_cast<const Routes*>(user_data);
-  const auto& table = routes.table;
+  const auto& table = *static_cast<const assets::AssetTable*>(user_data);
   try {
-    const std::string_view requested = webkit_uri_scheme_request_get_path(request) != nullptr
-                                           ? webkit_uri_scheme_request_get_path(request)
-                                           : "/";
-    if (routes.route && !routes.prefix.empty() && requested.starts_with(routes.prefix)) {
-      routes.route(request, requested.substr(routes.prefix.size()));
-      return;
-    }
     if (g_strcmp0(webkit_uri_scheme_request_get_http_method(request), "GET") != 0 &&
         g_strcmp0(webkit_uri_scheme_request_get_http_method(request), "HEAD") != 0) {
       finish_with_error(request, "method not allowed");
@@ -59,11 +44,9 @@ void serve(WebKitURISchemeRequest* request, gpointer user_data) {
 
 }  // namespace
 
-void register_app_scheme(WebKitWebContext* context, const assets::AssetTable& table, std::string prefix,
-                         StreamRoute route) {
-  auto routes = std::make_unique<Routes>(Routes{table, std::move(prefix), std::move(route)});
-  webkit_web_context_register_uri_scheme(context, kAppScheme, serve, routes.release(),
-                                         [](gpointer data) { delete static_cast<Routes*>(data); });
+void register_app_scheme(WebKitWebContext* context, const assets::AssetTable& table) {
+  webkit_web_context_register_uri_scheme(context, kAppScheme, serve, const_cast<assets::AssetTable*>(&table),
+                                         nullptr);
 }
 
 }  // namespace snl::gtk

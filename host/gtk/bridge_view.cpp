@@ -1,19 +1,22 @@
 #include "gtk/bridge_view.hpp"
 
+#include <gio/gunixfdlist.h>
+
+#include <memory>
 #include <stdexcept>
+
+#include "bridge/page_world.hpp"
 
 namespace snl::gtk {
 namespace {
 
-constexpr const char* kWorld = "snl-bridge";
+using bridge::kBridgeWorld;
 constexpr const char* kHandler = "snl";
 
 // Accepts only messages the top document posts to itself; anything a frame posts has another source.
 // Answers go back as two events dispatched back to back, each with one string as its detail: the JSON
-// head, then the payload: JSON text, or a text answer (`{ text, pieces }` from the host) as it is, the
-// count of its pieces sent ahead in the head. A string crosses into the page's world as it is, where a
-// posted message would be copied twice; kept apart from the head, a large one is never copied whole
-// again to join or split them.
+// head, then the JSON payload. A string crosses into the page's world as it is, where a posted message
+// would be copied twice. Response bodies come the same way from the web process's extension.
 constexpr const char* kRelayTemplate = R"JS((() => {
   const key = "@KEY@";
   const handler = window.webkit.messageHandlers.snl;
@@ -33,20 +36,11 @@ constexpr const char* kRelayTemplate = R"JS((() => {
     if (message === null || message.snlBridge !== 'request' || typeof message.id !== 'number') return;
     const id = message.id;
     handler.postMessage(JSON.stringify({ key, command: message.command, args: message.args })).then(
-      (value) =>
-        typeof value === 'string'
-          ? answer(['reply', id, true], value)
-          : answer(['reply', id, true, 'text', value.pieces], value.text),
+      (value) => answer(['reply', id, true], value),
       (error) => answer(['reply', id, false], JSON.stringify(String(error && error.message))),
     );
   });
 })();)JS";
-
-// Runs in the relay's world and answers as it does; the head and the payload arrive as arguments,
-// never spliced into the script.
-constexpr const char* kDispatchScript =
-    "window.dispatchEvent(new CustomEvent('snl-bridge', { detail: head }));"
-    "window.dispatchEvent(new CustomEvent('snl-bridge-payload', { detail: payload }));";
 
 std::string relay_script(const std::string& launch_key) {
   if (launch_key.find_first_not_of("0123456789abcdef") != std::string::npos)
@@ -72,13 +66,14 @@ BridgeView::BridgeView(WebKitUserContentManager* content, WebKitWebView* view, s
       page_replaced_(std::move(page_replaced)) {
   const auto source = relay_script(launch_key);
   relay_.reset(webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kWorld, nullptr,
-                                                nullptr));
+                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld,
+                                                nullptr, nullptr));
   webkit_user_content_manager_add_script(content_, relay_.get());
   message_ =
       glib::SignalConnection(content_, g_signal_connect(content_, "script-message-with-reply-received::snl",
                                                         G_CALLBACK(&BridgeView::on_message), this));
-  if (!webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandler, kWorld))
+  if (!webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandler,
+                                                                              kBridgeWorld))
     throw std::runtime_error("cannot register the bridge handler");
   load_changed_ = glib::SignalConnection(
       view_, g_signal_connect(view_, "load-changed", G_CALLBACK(&BridgeView::on_load_changed), this));
@@ -92,7 +87,7 @@ void BridgeView::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer
 BridgeView::~BridgeView() {
   load_changed_.reset();
   message_.reset();
-  webkit_user_content_manager_unregister_script_message_handler_in_world(content_, kHandler, kWorld);
+  webkit_user_content_manager_unregister_script_message_handler_in_world(content_, kHandler, kBridgeWorld);
   webkit_user_content_manager_remove_script(content_, relay_.get());
 }
 
@@ -101,8 +96,11 @@ void BridgeView::dispatch(const nlohmann::json& head, GVariant* payload) const {
   g_variant_dict_init(&arguments, nullptr);
   g_variant_dict_insert(&arguments, "head", "s", head.dump().c_str());
   g_variant_dict_insert_value(&arguments, "payload", payload);
-  webkit_web_view_call_async_javascript_function(view_, kDispatchScript, -1, g_variant_dict_end(&arguments),
-                                                 kWorld, nullptr, nullptr, nullptr, nullptr);
+  // Runs in the relay's world and answers as it does; the head and the payload arrive as arguments,
+  // never spliced into the script.
+  webkit_web_view_call_async_javascript_function(view_, bridge::kDispatchBody, -1,
+                                                 g_variant_dict_end(&arguments), kBridgeWorld, nullptr,
+                                                 nullptr, nullptr, nullptr);
 }
 
 void BridgeView::emit(const std::string& name, const nlohmann::json& payload) const {
@@ -110,11 +108,27 @@ void BridgeView::emit(const std::string& name, const nlohmann::json& payload) co
   dispatch(nlohmann::json::array({"event", name}), g_variant_new_string(value.c_str()));
 }
 
-void BridgeView::send_piece(std::uint64_t id, std::size_t seq, std::string text) const {
-  // The text's own bytes, not a copy: it is valid UTF-8 without NUL, as a GVariant string must be.
-  const auto bytes = glib::bytes_taking(std::move(text), 1);
-  dispatch(nlohmann::json::array({"piece", id, seq}),
-           g_variant_new_from_bytes(G_VARIANT_TYPE_STRING, bytes.get(), TRUE));
+void BridgeView::send_body(std::uint64_t id, services::HttpBody body, std::function<void(bool)> done) const {
+  // The extension maps the file; only the descriptor travels.
+  auto files = glib::adopt(g_unix_fd_list_new());
+  if (g_unix_fd_list_append(files.get(), body.file.get(), nullptr) < 0) return done(false);
+  auto* message = webkit_user_message_new_with_fd_list(
+      bridge::kBodyMessage, g_variant_new("(tb)", static_cast<guint64>(id), body.text ? TRUE : FALSE),
+      files.get());
+  auto held = std::make_unique<std::function<void(bool)>>(std::move(done));
+  webkit_web_view_send_message_to_page(
+      view_, message, nullptr,
+      [](GObject* view, GAsyncResult* result, gpointer data) {
+        const std::unique_ptr<std::function<void(bool)>> done(static_cast<std::function<void(bool)>*>(data));
+        GError* raw = nullptr;
+        auto reply =
+            glib::adopt(webkit_web_view_send_message_to_page_finish(WEBKIT_WEB_VIEW(view), result, &raw));
+        const glib::GErrorPtr error(raw);
+        GVariant* delivered = reply ? webkit_user_message_get_parameters(reply.get()) : nullptr;
+        (*done)(delivered != nullptr && g_variant_is_of_type(delivered, G_VARIANT_TYPE_BOOLEAN) &&
+                g_variant_get_boolean(delivered));
+      },
+      held.release());
 }
 
 gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
@@ -134,18 +148,7 @@ gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebK
       webkit_script_message_reply_return_error_message(held.get(), outcome.error.c_str());
       return;
     }
-    // Data only: the answer is JSON text the page parses, or a text it takes as it is; never script.
-    if (outcome.text) {
-      const glib::GBytesPtr bytes(g_bytes_new_static(outcome.text->data(), outcome.text->size()));
-      auto text = glib::adopt(jsc_value_new_string_from_bytes(held_context.get(), bytes.get()));
-      auto answer = glib::adopt(jsc_value_new_object(held_context.get(), nullptr, nullptr));
-      jsc_value_object_set_property(answer.get(), "text", text.get());
-      auto pieces =
-          glib::adopt(jsc_value_new_number(held_context.get(), static_cast<double>(outcome.pieces)));
-      jsc_value_object_set_property(answer.get(), "pieces", pieces.get());
-      webkit_script_message_reply_return_value(held.get(), answer.get());
-      return;
-    }
+    // Data only: the answer is JSON text the page parses, never script.
     const auto json = outcome.value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     auto answer = glib::adopt(jsc_value_new_string(held_context.get(), json.c_str()));
     webkit_script_message_reply_return_value(held.get(), answer.get());

@@ -2,7 +2,6 @@
 
 #include <webkit2/webkit2.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "bridge/dispatcher.hpp"
 #include "glib/handles.hpp"
 #include "platform/handle.hpp"
+#include "services/body_file.hpp"
 
 namespace snl::gtk {
 
@@ -28,8 +28,9 @@ class BridgeView {
 
   // Delivers a host event to the top document: its name and its payload as JSON text, passed as data.
   void emit(const std::string& name, const nlohmann::json& payload) const;
-  // Delivers a piece of a text body ahead of its answer; `text` is valid UTF-8 without NUL.
-  void send_piece(std::uint64_t id, std::size_t seq, std::string text) const;
+  // Hands a response body to the top document's bridge world through the web process's extension,
+  // then says whether it got there.
+  void send_body(std::uint64_t id, services::HttpBody body, std::function<void(bool delivered)> done) const;
 
  private:
   // Dispatches the head and then the payload to the page, as the relay answers.

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -49,9 +50,7 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
     // Guarded by Shared::mutex.
     std::optional<HttpHead> head;
     bool head_taken = false;
-    std::deque<std::string> full;  // pieces that filled, not handed over yet
-    std::string filling;           // the piece that the next bytes go to
-    std::size_t body_total = 0;    // every byte that came, for the cap
+    std::optional<BodyFile> body;  // written by the worker thread until finished
     bool finished = false;
     std::optional<std::string> failure;
     HeadCallback on_head;
@@ -96,21 +95,19 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
           callback(HttpFailure{text});
         };
         exchanges.erase(found);
-      } else if (exchange.on_body && (!exchange.full.empty() || exchange.finished)) {
-        BodyPiece piece;
-        if (!exchange.full.empty()) {
-          piece.bytes = std::move(exchange.full.front());
-          exchange.full.pop_front();
-        } else {
-          piece.bytes = std::exchange(exchange.filling, {});
-        }
-        piece.last = exchange.finished && exchange.full.empty() && exchange.filling.empty();
-        const bool last = piece.last;
-        deliver = [callback = std::move(exchange.on_body), piece = std::move(piece)]() mutable {
-          callback(std::move(piece));
+      } else if (exchange.on_body && exchange.finished) {
+        // Shared only so the delivery can be a std::function; nobody else holds it.
+        deliver = [callback = std::move(exchange.on_body),
+                   body = std::make_shared<BodyFile>(std::move(*exchange.body))] {
+          std::variant<HttpBody, HttpFailure> result = HttpFailure{};
+          try {
+            result = std::move(*body).finish();
+          } catch (const std::system_error& error) {
+            result = HttpFailure{error.what()};
+          }
+          callback(std::move(result));
         };
-        exchange.on_body = nullptr;
-        if (last) exchanges.erase(found);
+        exchanges.erase(found);
       }
     }
     if (deliver) deliver();
@@ -160,35 +157,26 @@ struct HttpClient::Shared : std::enable_shared_from_this<HttpClient::Shared> {
     return exchange.owner->take_body(exchange, std::string_view(data, size * count));
   }
 
+  // Worker thread; the body is its own until the exchange has finished.
   std::size_t take_body(Exchange& exchange, std::string_view bytes) {
-    bool piece_ready = false;
-    {
-      std::lock_guard lock(mutex);
-      if (exchange.body_total + bytes.size() > settings.max_body_bytes) {
-        exchange.failure =
-            "response body larger than " + std::to_string(settings.max_body_bytes >> 20) + " MiB";
-        return 0;  // aborts the transfer
-      }
-      exchange.body_total += bytes.size();
-      const auto size = std::max<std::size_t>(settings.piece_bytes, 1);  // a piece holds something
-      for (auto rest = bytes; !rest.empty();) {
-        // Every piece's buffer is taken at its full size, never grown (and copied) as it fills:
-        // pieces of one size reuse the memory the last ones freed instead of touching fresh pages.
-        if (exchange.filling.capacity() < size) exchange.filling.reserve(size);
-        const auto taken = std::min(size - exchange.filling.size(), rest.size());
-        exchange.filling.append(rest.substr(0, taken));
-        rest.remove_prefix(taken);
-        if (exchange.filling.size() < size) break;
-        exchange.full.push_back(std::exchange(exchange.filling, {}));
-        // Wakes the reader as its piece fills, not on every network read.
-        piece_ready = exchange.on_body != nullptr;
+    std::string failure;
+    if (exchange.body->size() + bytes.size() > settings.max_body_bytes) {
+      failure = "response body larger than " + std::to_string(settings.max_body_bytes >> 20) + " MiB";
+    } else {
+      try {
+        exchange.body->append(bytes);
+        return bytes.size();
+      } catch (const std::system_error& error) {
+        failure = error.what();
       }
     }
-    if (piece_ready) wake_main(exchange.id);
-    return bytes.size();
+    std::lock_guard lock(mutex);
+    exchange.failure = std::move(failure);
+    return 0;  // aborts the transfer
   }
 
   void configure(Exchange& exchange) {
+    exchange.body.emplace();
     exchange.easy.reset(curl_easy_init());
     if (!exchange.easy) throw std::runtime_error("cannot create an HTTP exchange");
     CURL* easy = exchange.easy.get();

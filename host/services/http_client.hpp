@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "services/body_file.hpp"
+
 namespace snl::services {
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
@@ -33,27 +35,18 @@ struct HttpFailure {
   std::string text;
 };
 
-// Bytes of a body in the order they came; `last` when the body has ended with them.
-struct BodyPiece {
-  std::string bytes;
-  bool last = false;
-};
-
 using HeadCallback = std::function<void(std::variant<HttpHead, HttpFailure>)>;
-using BodyCallback = std::function<void(std::variant<BodyPiece, HttpFailure>)>;
+using BodyCallback = std::function<void(std::variant<HttpBody, HttpFailure>)>;
 
 struct HttpClientSettings {
   // Trusted besides the system's store; only test builds ever set it.
   std::optional<std::string> extra_ca_file;
   std::size_t max_body_bytes = std::size_t{64} << 20;
-  // The most of a body one read hands over. A page-sized body (a catalogue page) stays one piece.
-  std::size_t piece_bytes = std::size_t{256} << 10;
 };
 
 // HTTPS exchanges driven by one background thread; every callback runs on the main loop's thread.
-// Every redirect hop must be https as well. A body is handed over in pieces of one size, so the main
-// thread wakes once per piece, not once per network read, and a reader that falls behind gets the
-// pieces one by one rather than one ever larger piece.
+// Every redirect hop must be https as well. A body goes into an anonymous file as it arrives and is
+// handed over whole, once it has ended, so the main thread wakes once per body.
 class HttpClient {
  public:
   explicit HttpClient(HttpClientSettings settings);
@@ -65,9 +58,7 @@ class HttpClient {
   std::uint64_t send(HttpRequest request);
   // Hands over the final head (after any redirects) or the failure, once known.
   void head(std::uint64_t id, HeadCallback on_head);
-  // Hands over the body's next piece as soon as it has filled (`piece_bytes` of the settings), or
-  // what is left once the body has ended (then marked last); or the failure. Only after the head;
-  // read again for the next piece.
+  // Hands over the whole body once it has ended, or the failure. Only after the head, and once.
   void read_body(std::uint64_t id, BodyCallback on_body);
   // Stops the exchange wherever it is; a pending head or read fails as cancelled.
   void cancel(std::uint64_t id);

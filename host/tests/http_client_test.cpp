@@ -1,6 +1,7 @@
 #include "services/http_client.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -14,7 +15,7 @@
 
 namespace {
 
-using snl::services::BodyPiece;
+using snl::services::HttpBody;
 using snl::services::HttpClient;
 using snl::services::HttpClientSettings;
 using snl::services::HttpFailure;
@@ -27,12 +28,10 @@ class HttpClientTest : public ::testing::Test {
   static void SetUpTestSuite() { server_ = new snl::testing::HttpsStandIn(); }
   static void TearDownTestSuite() { delete server_; }
 
-  static HttpClientSettings trusting(std::size_t max_body = std::size_t{64} << 20,
-                                     std::size_t piece_bytes = std::size_t{256} << 10) {
+  static HttpClientSettings trusting(std::size_t max_body = std::size_t{64} << 20) {
     HttpClientSettings settings;
     settings.extra_ca_file = server_->ca_file();
     settings.max_body_bytes = max_body;
-    settings.piece_bytes = piece_bytes;
     return settings;
   }
 
@@ -45,30 +44,25 @@ class HttpClientTest : public ::testing::Test {
 
   struct Body {
     std::string bytes;
-    std::vector<std::size_t> pieces;  // the size of each piece handed over
+    bool text = false;
     std::optional<std::string> failure;
   };
-  // Reads the body to its end, piece by piece.
+  // Reads the whole body, as the file it was handed over in holds it.
   static Body body_of(HttpClient& client, std::uint64_t id) {
     Body body;
     bool ended = false;
-    std::function<void()> read_next = [&] {
-      client.read_body(id, [&](std::variant<BodyPiece, HttpFailure> answer) {
-        if (auto* failure = std::get_if<HttpFailure>(&answer)) {
-          body.failure = failure->text;
-          ended = true;
-          return;
-        }
-        auto& piece = std::get<BodyPiece>(answer);
-        body.bytes += piece.bytes;
-        body.pieces.push_back(piece.bytes.size());
-        if (piece.last)
-          ended = true;
-        else
-          read_next();
-      });
-    };
-    read_next();
+    client.read_body(id, [&](std::variant<HttpBody, HttpFailure> answer) {
+      ended = true;
+      if (auto* failure = std::get_if<HttpFailure>(&answer)) {
+        body.failure = failure->text;
+        return;
+      }
+      auto& handed = std::get<HttpBody>(answer);
+      body.text = handed.text;
+      body.bytes.resize(handed.size);
+      EXPECT_EQ(pread(handed.file.get(), body.bytes.data(), handed.size, 0),
+                static_cast<ssize_t>(handed.size));
+    });
     EXPECT_TRUE(run_until([&] { return ended; }));
     return body;
   }
@@ -122,48 +116,47 @@ TEST_F(HttpClientTest, ANotFoundAnswerIsAnAnswerNotAFailure) {
   EXPECT_EQ(body_of(client, id).bytes, "not here");
 }
 
-TEST_F(HttpClientTest, HandsOverABodyIntactInPiecesOfTheSetSize) {
-  // Pieces smaller than one network read are cut from it, never handed over grown.
-  for (const auto& [size, piece] :
-       {std::pair{std::size_t{6} << 20, std::size_t{1} << 20}, {300'000, 4'099}}) {
-    HttpClient client(trusting(std::size_t{64} << 20, piece));
-    const auto id = client.send(get("/big?bytes=" + std::to_string(size)));
-    ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
-    auto body = body_of(client, id);
-    ASSERT_FALSE(body.failure);
-    ASSERT_EQ(body.bytes.size(), size);
-    for (std::size_t i = 0; i < size; i += 4099)
-      ASSERT_EQ(static_cast<unsigned char>(body.bytes[i]), i % 256) << i;
-    EXPECT_LE(body.pieces.back(), piece);  // the last holds what was left
-    body.pieces.pop_back();
-    for (const auto handed : body.pieces) EXPECT_EQ(handed, piece);
-    // Handed over to the end once: the exchange is gone.
-    EXPECT_TRUE(body_of(client, id).failure);
-  }
+TEST_F(HttpClientTest, HandsOverAWholeBodyIntactInOneFileOnce) {
+  HttpClient client(trusting());
+  const std::size_t size = std::size_t{6} << 20;
+  const auto id = client.send(get("/big?bytes=" + std::to_string(size)));
+  ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
+  const auto body = body_of(client, id);
+  ASSERT_FALSE(body.failure);
+  ASSERT_EQ(body.bytes.size(), size);
+  for (std::size_t i = 0; i < size; i += 4099)
+    ASSERT_EQ(static_cast<unsigned char>(body.bytes[i]), i % 256) << i;
+  EXPECT_FALSE(body.text);  // every byte value, NUL among them
+  // Handed over once: the exchange is gone.
+  EXPECT_TRUE(body_of(client, id).failure);
 }
 
-TEST_F(HttpClientTest, HandsOverAPieceOnceItIsFullWhileTheBodyGoesOn) {
-  HttpClient client(trusting(std::size_t{64} << 20, 600));
+TEST_F(HttpClientTest, WaitsForTheWholeBodyBeforeHandingItOver) {
+  HttpClient client(trusting());
   const auto id = client.send(get("/stall-body"));  // 1000 bytes, then nothing for a long time
   ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
-  std::optional<std::variant<BodyPiece, HttpFailure>> first;
-  client.read_body(id, [&](auto answer) { first = std::move(answer); });
-  ASSERT_TRUE(run_until([&] { return first.has_value(); }));
-  const auto& piece = std::get<BodyPiece>(*first);
-  EXPECT_EQ(piece.bytes, std::string(600, 'x'));
-  EXPECT_FALSE(piece.last);
+  std::optional<std::variant<HttpBody, HttpFailure>> read;
+  client.read_body(id, [&](auto answer) { read = std::move(answer); });
+  EXPECT_FALSE(run_until([&] { return read.has_value(); }, std::chrono::milliseconds(500)));
   client.cancel(id);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(std::get<HttpFailure>(*read).text, "request cancelled");
 }
 
 TEST_F(HttpClientTest, FailsCleanlyWhenTheBodyExceedsTheCap) {
-  HttpClient client(trusting(std::size_t{1} << 20, 64u << 10));
-  const auto id = client.send(get("/big?bytes=" + std::to_string(3u << 20)));
-  ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
-  // Pieces handed over count towards the cap too.
-  const auto body = body_of(client, id);
-  ASSERT_TRUE(body.failure);
-  EXPECT_NE(body.failure->find("larger than 1 MiB"), std::string::npos);
-  EXPECT_LE(body.bytes.size(), std::size_t{1} << 20);
+  // One byte over the cap fails; the cap itself does not.
+  for (const auto& [size, fails] :
+       {std::pair{(std::size_t{1} << 20) + 1, true}, {std::size_t{1} << 20, false}}) {
+    HttpClient client(trusting(std::size_t{1} << 20));
+    const auto id = client.send(get("/big?bytes=" + std::to_string(size)));
+    ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
+    const auto body = body_of(client, id);
+    ASSERT_EQ(body.failure.has_value(), fails) << size;
+    if (fails)
+      EXPECT_NE(body.failure->find("larger than 1 MiB"), std::string::npos);
+    else
+      EXPECT_EQ(body.bytes.size(), size);
+  }
 }
 
 TEST_F(HttpClientTest, CancellingWhileTheBodyArrivesFailsThePendingReadAndForgetsTheExchange) {
@@ -171,7 +164,7 @@ TEST_F(HttpClientTest, CancellingWhileTheBodyArrivesFailsThePendingReadAndForget
   const auto id = client.send(get("/stall-body"));
   ASSERT_EQ(std::get<HttpHead>(head_of(client, id)).status, 200);
 
-  std::optional<std::variant<BodyPiece, HttpFailure>> pending;
+  std::optional<std::variant<HttpBody, HttpFailure>> pending;
   client.read_body(id, [&](auto answer) { pending = std::move(answer); });
   client.cancel(id);
   ASSERT_TRUE(run_until([&] { return pending.has_value(); }));
@@ -195,7 +188,7 @@ TEST_F(HttpClientTest, CancellingEverythingEndsEveryExchangeAndItsWaitingCalls) 
   const auto stalled = client.send(get("/stall-body"));
   ASSERT_EQ(std::get<HttpHead>(head_of(client, stalled)).status, 200);
   std::optional<std::variant<HttpHead, HttpFailure>> head;
-  std::optional<std::variant<BodyPiece, HttpFailure>> body;
+  std::optional<std::variant<HttpBody, HttpFailure>> body;
   client.head(slow, [&](auto answer) { head = std::move(answer); });
   client.read_body(stalled, [&](auto answer) { body = std::move(answer); });
   client.cancel_all();

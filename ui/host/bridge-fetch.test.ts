@@ -1,24 +1,18 @@
 import { describe, expect, it } from 'vitest';
-import type { BridgeCall, PieceListener } from './bridge';
+import type { BodyListener, BridgeCall, HostBody } from './bridge';
 import type { HostRequestInit } from './backend';
-import { fetchThroughBridge, type BodySources } from './bridge-fetch';
+import { fetchThroughBridge } from './bridge-fetch';
 
 interface ScriptedExchange {
   status: number;
   headers?: [string, string][];
   url?: string;
-  /** The text pieces the host sends ahead of its answer; they arrive after it, last first. */
-  pieces?: string[];
-  /** The body (or its last piece) the host answers as text. */
-  text?: string;
-  /** The body's rest that is not text: the host serves these chunks from its scheme instead. */
-  binary?: Uint8Array[];
+  /** The body the host hands over ahead of its answer to `http.body`; none never comes. */
+  body?: HostBody;
   /** Never answers the head (a slow server). */
   stallHead?: boolean;
-  /** Sends its pieces but never answers the body (a stalled server). */
+  /** Hands over its body (if any) but never answers (a stalled server). */
   stallBody?: boolean;
-  /** Pieces the answer counts that never come. */
-  withheld?: number;
   failure?: string;
   /** What the host answers to the send, in place of a proper id. */
   sendAnswer?: unknown;
@@ -29,14 +23,8 @@ interface ScriptedExchange {
 /** Speaks the host's HTTP protocol over a scripted exchange and records what the page asked. */
 function scriptedHost(exchange: ScriptedExchange) {
   const asked: string[] = [];
-  const chunks = [...(exchange.binary ?? [])];
-  const pieces = exchange.pieces ?? [];
   const never = new Promise<never>(() => undefined);
-  let hearing: PieceListener | undefined;
-  const sendPieces = () =>
-    setTimeout(() => {
-      for (let seq = pieces.length - 1; seq >= 0; seq -= 1) hearing?.(seq, pieces[seq] ?? '');
-    }, 0);
+  let hearing: BodyListener | undefined;
   const call: BridgeCall = async (command) => {
     asked.push(command);
     switch (command) {
@@ -51,43 +39,25 @@ function scriptedHost(exchange: ScriptedExchange) {
           headers: exchange.headers ?? [],
           url: exchange.url ?? 'https://a.example/',
         };
-      case 'http.body': {
-        sendPieces();
+      case 'http.body':
+        // The body comes on a later turn, and the answer after it.
+        await new Promise((done) => setTimeout(done, 0));
+        if (exchange.body !== undefined) hearing?.(exchange.body);
         if (exchange.stallBody) return never;
         if (exchange.bodyFailure) throw new Error(exchange.bodyFailure);
-        const count = pieces.length + (exchange.withheld ?? 0);
-        return exchange.binary
-          ? { address: 'app://localhost/__snl/http/7/token', pieces: count }
-          : { text: exchange.text ?? '', pieces: count };
-      }
+        return null;
       case 'http.cancel':
         return null;
       default:
         throw new Error(`unknown command ${command}`);
     }
   };
-  const sources: BodySources = {
-    hearPieces: (id, listener) => {
-      expect(id).toBe(7);
-      hearing = listener;
-      return () => (hearing = undefined);
-    },
-    // A body that is not text, as the host's scheme serves it, one chunk per pull.
-    openBody: async (address) => {
-      asked.push(`open ${address}`);
-      return new ReadableStream<Uint8Array>(
-        {
-          pull(controller) {
-            const next = chunks.shift();
-            if (next !== undefined) controller.enqueue(next);
-            else controller.close();
-          },
-        },
-        { highWaterMark: 0 },
-      );
-    },
+  const hearBody = (id: number, listener: BodyListener) => {
+    expect(id).toBe(7);
+    hearing = listener;
+    return () => (hearing = undefined);
   };
-  const fetch = (url: string, init?: HostRequestInit) => fetchThroughBridge(call, url, init, sources);
+  const fetch = (url: string, init?: HostRequestInit) => fetchThroughBridge(call, url, init, hearBody);
   return { fetch, asked, hearing: () => hearing };
 }
 
@@ -100,7 +70,7 @@ describe('fetch through the bridge', () => {
         ['x-bad', 'ŝ\u{1F600}'],
       ],
       url: 'https://a.example/final',
-      text: '<p>satu dua ŝ\u{1F600}</p>',
+      body: '<p>satu dua ŝ\u{1F600}</p>',
     });
     const response = await host.fetch('https://a.example/start');
     expect(response.status).toBe(200);
@@ -111,31 +81,16 @@ describe('fetch through the bridge', () => {
     expect(host.asked).toEqual(['http.send', 'http.head', 'http.body']);
   });
 
-  it('reads a body that is not text byte for byte from the address the host gave', async () => {
-    const bytes = [new Uint8Array([0xff, 0x00, 0xc3]), new Uint8Array([0x28, 0x80])];
-    const host = scriptedHost({ status: 200, binary: bytes });
-    const response = await host.fetch('https://a.example/gambar');
-    expect(new Uint8Array(await response.arrayBuffer())).toEqual(new Uint8Array([0xff, 0x00, 0xc3, 0x28, 0x80]));
-    expect(host.asked).toEqual(['http.send', 'http.head', 'http.body', 'open app://localhost/__snl/http/7/token']);
-  });
-
   const utf8 = (text: string) => [...new TextEncoder().encode(text)];
-  it.each<[string, ScriptedExchange, number[]]>([
-    ['text in one answer', { status: 200, text: 'satu ŝ\u{1F600}' }, utf8('satu ŝ\u{1F600}')],
-    [
-      'text pieces sent ahead, joined in their order with the answer’s text',
-      { status: 200, pieces: ['satu ŝ', '\u{1F600} dua ', 'é'], text: ' tiga' },
-      utf8('satu ŝ\u{1F600} dua é tiga'),
-    ],
-    [
-      'text pieces, then bytes that are not UTF-8',
-      { status: 200, pieces: ['ŝ\u{1F600}', 'é '], binary: [new Uint8Array([0xff, 0x00]), new Uint8Array([0xc3])] },
-      [...utf8('ŝ\u{1F600}é '), 0xff, 0x00, 0xc3],
-    ],
-  ])('a body of %s arrives byte for byte', async (_, exchange, expected) => {
-    const host = scriptedHost(exchange);
+  it.each<[string, HostBody, number[]]>([
+    ['text', 'satu ŝ\u{1F600} dua', utf8('satu ŝ\u{1F600} dua')],
+    ['bytes that are not UTF-8', new Uint8Array([0xff, 0x00, 0xc3, 0x28, 0x80]).buffer, [0xff, 0x00, 0xc3, 0x28, 0x80]],
+    ['nothing', '', []],
+  ])('a body of %s arrives byte for byte', async (_, body, expected) => {
+    const host = scriptedHost({ status: 200, body });
     const response = await host.fetch('https://a.example/');
     expect([...new Uint8Array(await response.arrayBuffer())]).toEqual(expected);
+    expect(host.asked).toEqual(['http.send', 'http.head', 'http.body']);
     expect(host.hearing()).toBeUndefined();
   });
 
@@ -158,12 +113,14 @@ describe('fetch through the bridge', () => {
     expect(host.asked).toContain('http.cancel');
   });
 
-  it.each<[string, ScriptedExchange]>([
-    ['before any of it', { status: 200, stallBody: true }],
-    ['after a piece, before the answer', { status: 200, pieces: ['satu '], stallBody: true }],
-    ['after the answer, between pieces', { status: 200, pieces: ['satu '], withheld: 1 }],
-  ])('fails with the reason and cancels on the host when aborted while the body arrives: %s', async (_, exchange) => {
-    const host = scriptedHost(exchange);
+  it('takes the body as soon as it comes, without waiting for the answer', async () => {
+    const host = scriptedHost({ status: 200, body: 'satu ', stallBody: true });
+    expect(await (await host.fetch('https://a.example/')).text()).toBe('satu ');
+    expect(host.hearing()).toBeUndefined();
+  });
+
+  it('fails with the reason and cancels on the host when aborted while the body arrives', async () => {
+    const host = scriptedHost({ status: 200, stallBody: true });
     const controller = new AbortController();
     const pending = host.fetch('https://a.example/', { signal: controller.signal });
     await new Promise((done) => setTimeout(done, 5));
@@ -174,11 +131,13 @@ describe('fetch through the bridge', () => {
     expect(host.hearing()).toBeUndefined();
   });
 
-  it('fails the body when the host says it broke off', async () => {
-    const response = await scriptedHost({ status: 200, bodyFailure: 'request cancelled' }).fetch(
-      'https://a.example/',
-    );
-    await expect(response.text()).rejects.toThrow('request cancelled');
+  it.each<[string, ScriptedExchange, string]>([
+    ['the host says it broke off', { status: 200, bodyFailure: 'request cancelled' }, 'request cancelled'],
+    ['the host answers but the body never came', { status: 200 }, 'Isi jawaban tidak tersedia.'],
+  ])('fails the body when read if %s', async (_, exchange, error) => {
+    const response = await scriptedHost(exchange).fetch('https://a.example/');
+    expect(response.status).toBe(200);
+    await expect(response.text()).rejects.toThrow(error);
   });
 
   it('refuses a send answer whose id is not a number, asking nothing further', async () => {

@@ -1,4 +1,4 @@
-import { hearBridgePieces, type BridgeCall, type HearPieces } from './bridge';
+import { hearBridgeBody, type BridgeCall, type HearBody, type HostBody } from './bridge';
 import type { HostRequestInit } from './backend';
 import { asRecord, field, isNumber, isString } from './narrow';
 
@@ -30,86 +30,25 @@ function headersOf(list: unknown): Headers {
   return headers;
 }
 
-/** Opens the binary stream of a body the host serves on its own scheme. */
-export type BodyOpener = (address: string, signal: AbortSignal | undefined) => Promise<ReadableStream<Uint8Array>>;
-
-const openServedBody: BodyOpener = async (address, signal) => {
-  const served = await fetch(address, { signal });
-  if (!served.ok || !served.body) throw new Error('Isi jawaban tidak tersedia.');
-  return served.body;
-};
-
-/** Where a body's parts come from besides the answer to `http.body`. */
-export interface BodySources {
-  /** Pieces of a text body the host sends ahead of the answer. */
-  hearPieces: HearPieces;
-  /** The binary rest of a body that is not all text. */
-  openBody: BodyOpener;
-}
-
-const bridgeSources: BodySources = { hearPieces: hearBridgePieces, openBody: openServedBody };
-
-/** Gathers the pieces of one body as they come; `until(count)` resolves once the first `count` are in. */
-function gatherPieces(hear: HearPieces, id: number) {
-  const pieces: string[] = [];
-  let have = 0;
-  let wanted = Infinity;
-  let complete = () => {};
-  const all = new Promise<string[]>((resolve) => (complete = () => resolve(pieces)));
-  const stop = hear(id, (seq, text) => {
-    if (pieces[seq] === undefined) have += 1;
-    pieces[seq] = text;
-    if (have >= wanted) complete();
-  });
-  const until = (count: number) => {
-    wanted = count;
-    if (have >= wanted) complete();
-    return all;
-  };
-  return { until, stop };
-}
-
-/** The text pieces encoded back to the bytes they came as, then the binary rest. */
-function piecesThenRest(pieces: string[], rest: ReadableStream<Uint8Array>): ReadableStream<Uint8Array> {
-  const encoder = new TextEncoder();
-  const ahead = pieces.values();
-  const reader = rest.getReader();
-  return new ReadableStream({
-    async pull(controller) {
-      const piece = ahead.next();
-      if (!piece.done) return controller.enqueue(encoder.encode(piece.value));
-      const chunk = await reader.read();
-      if (chunk.done) controller.close();
-      else controller.enqueue(chunk.value);
-    },
-    cancel: (reason) => reader.cancel(reason),
-  });
-}
-
 /**
- * The whole body: the text pieces sent ahead joined once with the answer's text, or (once the body
- * turned out not to be text) those pieces encoded back to their bytes followed by the binary rest.
+ * The whole body, taken as soon as it comes. The host hands it over ahead of its answer to
+ * `http.body`, which only says it was delivered, or fails when the body broke off.
  */
 async function readBody(
   call: BridgeCall,
   id: number,
   signal: AbortSignal | undefined,
-  sources: BodySources,
-): Promise<BodyInit> {
-  const gathered = gatherPieces(sources.hearPieces, id);
+  hearBody: HearBody,
+): Promise<HostBody> {
+  let stop = () => {};
+  const heard = new Promise<HostBody>((resolve) => (stop = hearBody(id, resolve)));
+  const answered = call('http.body', { id }).then((): never => {
+    throw new Error('Isi jawaban tidak tersedia.');
+  });
   try {
-    const answer = asRecord(await untilAborted(call('http.body', { id }), signal), 'http.body');
-    const pieces = await untilAborted(gathered.until(field(answer, 'pieces', isNumber)), signal);
-    if (isString(answer.text)) {
-      if (pieces.length === 0) return answer.text;
-      pieces.push(answer.text);
-      return pieces.join('');
-    }
-    // Binary: the host holds the rest for a one-time address on its own scheme.
-    const rest = await untilAborted(sources.openBody(field(answer, 'address', isString), signal), signal);
-    return pieces.length === 0 ? rest : piecesThenRest(pieces, rest);
+    return await untilAborted(Promise.race([heard, answered]), signal);
   } finally {
-    gathered.stop();
+    stop();
   }
 }
 
@@ -119,16 +58,16 @@ function brokenBody(error: unknown): ReadableStream<Uint8Array> {
 }
 
 /**
- * HTTP through the host's client. The head arrives through the bridge, then the whole body: as text
- * through the bridge while it is UTF-8 (what the sources send), a large one in pieces as it
- * downloads; else in binary from the host's own scheme. The Response is built from the text itself,
- * which its readers take back without decoding it again. An abort stops the exchange on the host too.
+ * HTTP through the host's client. The head arrives through the bridge, then the whole body: its text
+ * when it is UTF-8 (what the sources send), else its bytes. The Response is built from the text
+ * itself, which its readers take back without decoding it again. An abort stops the exchange on the
+ * host too.
  */
 export async function fetchThroughBridge(
   call: BridgeCall,
   url: string,
   init: HostRequestInit = {},
-  sources: BodySources = bridgeSources,
+  hearBody: HearBody = hearBridgeBody,
 ): Promise<Response> {
   const { signal } = init;
   signal?.throwIfAborted();
@@ -150,7 +89,7 @@ export async function fetchThroughBridge(
       cancel();
     } else {
       try {
-        body = await readBody(call, id, signal, sources);
+        body = await readBody(call, id, signal, hearBody);
       } catch (error) {
         if (signal?.aborted) throw error;
         body = brokenBody(error);

@@ -1,20 +1,20 @@
 // The page's end of the bridge. Calls go to the relay the host injects into this document (in a
 // script world of its own) as messages the document posts to itself; the relay adds the launch key,
-// which this world never sees. Answers and host events come back as two events back to back, each
-// with a string as its detail: `snl-bridge` with the JSON head, then `snl-bridge-payload` with JSON
-// text, or for a text answer the text itself, which is neither escaped nor parsed. Data, never script.
-// A string passes between the worlds as it is, and the payload is never joined to its head, so a large
-// answer is not copied on the way. A large text body comes in pieces ahead of its answer, each its own
-// pair tagged with the exchange and the piece's place.
+// which this world never sees. Answers and host events come back as two events back to back:
+// `snl-bridge` with the JSON head as its detail, then `snl-bridge-payload` with JSON text. Data, never
+// script. A response body comes the same way ahead of its answer, tagged with its exchange: a text body
+// as the string itself, which passes between the worlds as it is, any other as an ArrayBuffer.
 
 import { deliverHostEvent } from './events';
 
 export type BridgeCall = (command: string, args?: Record<string, unknown>) => Promise<unknown>;
 
-/** Receives the pieces of one exchange's text body, each with its place (from 0). */
-export type PieceListener = (seq: number, text: string) => void;
-/** Starts hearing the pieces of exchange `id`; returns the stop. */
-export type HearPieces = (id: number, listener: PieceListener) => () => void;
+/** A response body as the host hands it over: its text, or its bytes when it is not text. */
+export type HostBody = string | ArrayBuffer;
+/** Receives the body of one exchange. */
+export type BodyListener = (body: HostBody) => void;
+/** Starts hearing the body of exchange `id`; returns the stop. */
+export type HearBody = (id: number, listener: BodyListener) => () => void;
 
 interface Waiter {
   resolve: (value: unknown) => void;
@@ -22,11 +22,13 @@ interface Waiter {
 }
 
 const waiters = new Map<number, Waiter>();
-const pieceListeners = new Map<number, PieceListener>();
+const bodyListeners = new Map<number, BodyListener>();
 let nextId = 1;
 let listening = false;
-// The head whose payload comes next.
-let head: unknown = null;
+// The heads whose payloads are still to come, the latest last. The extension dispatches a body's pair
+// from outside any script, so queued reactions run between its two events, and a reply the relay
+// answers there comes as a whole pair nested inside the body's.
+const heads: unknown[] = [];
 
 function detailOf(event: Event): unknown {
   return event instanceof CustomEvent ? event.detail : null;
@@ -34,29 +36,29 @@ function detailOf(event: Event): unknown {
 
 function onHead(event: Event): void {
   const detail = detailOf(event);
-  head = typeof detail === 'string' ? JSON.parse(detail) : null;
+  heads.push(typeof detail === 'string' ? JSON.parse(detail) : null);
 }
 
 function onPayload(event: Event): void {
   const detail = detailOf(event);
-  const heard = head;
-  head = null;
-  if (typeof detail !== 'string' || !Array.isArray(heard)) return;
-  const [kind, idOrName, okOrSeq, form, pieces] = heard as unknown[];
-  if (kind === 'event' && typeof idOrName === 'string') {
-    deliverHostEvent(idOrName, JSON.parse(detail));
+  const heard = heads.pop();
+  if (!Array.isArray(heard)) return;
+  const [kind, idOrName, ok] = heard as unknown[];
+  if (kind === 'body' && typeof idOrName === 'number') {
+    if (typeof detail === 'string' || detail instanceof ArrayBuffer) bodyListeners.get(idOrName)?.(detail);
     return;
   }
-  if (kind === 'piece' && typeof idOrName === 'number' && typeof okOrSeq === 'number') {
-    pieceListeners.get(idOrName)?.(okOrSeq, detail);
+  if (typeof detail !== 'string') return;
+  if (kind === 'event' && typeof idOrName === 'string') {
+    deliverHostEvent(idOrName, JSON.parse(detail));
     return;
   }
   if (kind !== 'reply' || typeof idOrName !== 'number') return;
   const waiter = waiters.get(idOrName);
   if (!waiter) return;
   waiters.delete(idOrName);
-  const payload: unknown = form === 'text' ? { text: detail, pieces } : JSON.parse(detail);
-  if (okOrSeq === true) waiter.resolve(payload);
+  const payload: unknown = JSON.parse(detail);
+  if (ok === true) waiter.resolve(payload);
   else waiter.reject(new Error(typeof payload === 'string' ? payload : 'Host tidak menjawab.'));
 }
 
@@ -78,11 +80,11 @@ export const callBridge: BridgeCall = (command, args = {}) => {
   });
 };
 
-export const hearBridgePieces: HearPieces = (id, listener) => {
+export const hearBridgeBody: HearBody = (id, listener) => {
   listenToBridge();
-  pieceListeners.set(id, listener);
+  bodyListeners.set(id, listener);
   return () => {
-    pieceListeners.delete(id);
+    bodyListeners.delete(id);
   };
 };
 

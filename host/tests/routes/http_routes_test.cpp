@@ -1,8 +1,9 @@
 #include "routes/http_routes.hpp"
 
-#include <glib.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,6 @@ class HttpRoutesTest : public ::testing::Test {
   static snl::services::HttpClientSettings trusting() {
     snl::services::HttpClientSettings settings;
     settings.extra_ca_file = server_->ca_file();
-    // 16 bytes a round of /text and 13 over: pieces end inside its two- and four-byte letters.
-    settings.piece_bytes = 100'013;
     return settings;
   }
 
@@ -43,35 +42,29 @@ class HttpRoutesTest : public ::testing::Test {
     return id;
   }
 
-  // The pieces sent ahead, in order, each checked to be whole UTF-8 and of exchange `id`.
-  std::string pieces_of(std::uint64_t id) {
-    std::string joined;
-    for (std::size_t seq = 0; seq < sent_.size(); ++seq) {
-      EXPECT_EQ(sent_[seq].id, id);
-      EXPECT_EQ(sent_[seq].seq, seq);
-      EXPECT_TRUE(g_utf8_validate_len(sent_[seq].text.data(), sent_[seq].text.size(), nullptr)) << seq;
-      joined += sent_[seq].text;
-    }
-    return joined;
-  }
-
-  struct SentPiece {
+  // A body as the page got it: its exchange, its bytes, and whether it came as text.
+  struct SentBody {
     std::uint64_t id;
-    std::size_t seq;
-    std::string text;
+    std::string bytes;
+    bool text;
   };
   static snl::testing::HttpsStandIn* server_;
-  std::vector<SentPiece> sent_;
+  std::vector<SentBody> sent_;
+  bool reaches_page_ = true;
   snl::services::HttpClient http_{trusting()};
-  snl::routes::HttpRoutes http_routes_{http_, [this](std::uint64_t id, std::size_t seq, std::string text) {
-                                         sent_.push_back({id, seq, std::move(text)});
-                                       }};
+  snl::routes::HttpRoutes http_routes_{
+      http_, [this](std::uint64_t id, snl::services::HttpBody body, std::function<void(bool)> done) {
+        std::string bytes(body.size, '\0');
+        EXPECT_EQ(pread(body.file.get(), bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+        sent_.push_back({id, std::move(bytes), body.text});
+        done(reaches_page_);
+      }};
   snl::testing::RouteCaller routes_{http_routes_.routes()};
 };
 
 snl::testing::HttpsStandIn* HttpRoutesTest::server_ = nullptr;
 
-TEST_F(HttpRoutesTest, AnswersATextBodyAsTextAndABinaryOneWithAOneTimeAddressOnOurOwnScheme) {
+TEST_F(HttpRoutesTest, AnswersTheHeadThenHandsTheWholeBodyToThePageAndAnswersOnceItIsThere) {
   const auto sent =
       routes_.call("http.send", {{"url", server_->url("/hello")}, {"headers", {{"Accept", "*/*"}}}});
   ASSERT_TRUE(sent.ok) << sent.error;
@@ -80,49 +73,47 @@ TEST_F(HttpRoutesTest, AnswersATextBodyAsTextAndABinaryOneWithAOneTimeAddressOnO
   ASSERT_TRUE(head.ok) << head.error;
   EXPECT_EQ(head.value.at("status"), 200);
   EXPECT_EQ(head.value.at("url"), server_->url("/hello"));
-  const auto small = routes_.call("http.body", {{"id", id}});
-  EXPECT_EQ(small.text, "hello");
-  EXPECT_EQ(small.pieces, 0u);
-  EXPECT_TRUE(sent_.empty());
-
-  // Every byte value, NUL and bytes that are no UTF-8 among them.
-  const auto binary = routes_.call("http.send", {{"url", server_->url("/big?bytes=1000")}}).value.at("id");
-  ASSERT_TRUE(routes_.call("http.head", {{"id", binary}}).ok);
-  const auto body = routes_.call("http.body", {{"id", binary}});
-  ASSERT_TRUE(body.ok) << body.error;
-  EXPECT_FALSE(body.text);
-  const auto address = body.value.at("address").get<std::string>();
-  const auto prefix = "app://localhost/__snl/http/" + std::to_string(binary.get<std::uint64_t>()) + "/";
-  EXPECT_TRUE(address.starts_with(prefix)) << address;
-  EXPECT_EQ(address.size(), prefix.size() + 32);
+  EXPECT_TRUE(routes_.call("http.body", {{"id", id}}).ok);
+  ASSERT_EQ(sent_.size(), 1u);
+  EXPECT_EQ(sent_[0].id, id);
+  EXPECT_EQ(sent_[0].bytes, "hello");
   // A body is handed over once.
-  EXPECT_FALSE(routes_.call("http.body", {{"id", binary}}).ok);
-  EXPECT_TRUE(routes_.call("http.cancel", {{"id", binary}}).ok);
+  EXPECT_FALSE(routes_.call("http.body", {{"id", id}}).ok);
+  EXPECT_EQ(sent_.size(), 1u);
 }
 
-TEST_F(HttpRoutesTest, SendsALargeTextBodyAheadInPiecesOfWholeLettersAndAnswersWithTheLast) {
+TEST_F(HttpRoutesTest, HandsOverEveryBodyByteForByteAndSaysWhetherItIsText) {
   constexpr std::size_t size = 3u << 20;
-  const auto id = started("/text?bytes=" + std::to_string(size));
-  const auto body = routes_.call("http.body", {{"id", id}});
-  ASSERT_TRUE(body.ok) << body.error;
-  ASSERT_TRUE(body.text);
-  EXPECT_GE(sent_.size(), 1u);
-  EXPECT_EQ(body.pieces, sent_.size());
-  EXPECT_TRUE(pieces_of(id) + *body.text == text_body(size));
+  constexpr std::size_t bad_at = 2u << 20;
+  std::string turned_binary = text_body(size);
+  turned_binary[bad_at] = '\xFF';
+  std::string every_byte;
+  for (std::size_t i = 0; i < 1000; ++i) every_byte += static_cast<char>(i % 256);
+  struct Case {
+    std::string path;
+    std::string bytes;
+    bool text;
+  };
+  const std::vector<Case> cases = {
+      {"/text?bytes=" + std::to_string(size), text_body(size), true},
+      {"/text?bytes=" + std::to_string(size) + "&bad_at=" + std::to_string(bad_at), turned_binary, false},
+      {"/big?bytes=1000", every_byte, false},  // NUL and bytes that are no UTF-8 among them
+  };
+  for (const auto& each : cases) {
+    sent_.clear();
+    const auto id = started(each.path);
+    const auto body = routes_.call("http.body", {{"id", id}});
+    ASSERT_TRUE(body.ok) << each.path << ": " << body.error;
+    ASSERT_EQ(sent_.size(), 1u) << each.path;
+    EXPECT_TRUE(sent_[0].bytes == each.bytes) << each.path;
+    EXPECT_EQ(sent_[0].text, each.text) << each.path;
+  }
 }
 
-TEST_F(HttpRoutesTest, ABodyThatStopsBeingTextAfterAPieceWentAheadAnswersItsRestAsBinary) {
-  constexpr std::size_t size = 3u << 20;
-  const auto id = started("/text?bytes=" + std::to_string(size) + "&bad_at=" + std::to_string(2u << 20));
-  const auto body = routes_.call("http.body", {{"id", id}});
-  ASSERT_TRUE(body.ok) << body.error;
-  EXPECT_FALSE(body.text);
-  EXPECT_GE(sent_.size(), 1u);
-  EXPECT_EQ(body.value.at("pieces"), sent_.size());
-  EXPECT_TRUE(body.value.at("address").get<std::string>().starts_with("app://localhost/__snl/http/"));
-  const auto text = pieces_of(id);
-  EXPECT_LT(text.size(), std::size_t{2} << 20);
-  EXPECT_TRUE(text == text_body(size).substr(0, text.size()));
+TEST_F(HttpRoutesTest, ABodyThatDidNotReachThePageFailsItsRead) {
+  reaches_page_ = false;
+  const auto id = started("/hello");
+  EXPECT_EQ(routes_.call("http.body", {{"id", id}}).error, "the body did not reach the page");
 }
 
 TEST_F(HttpRoutesTest, RefusesPlainHttpAndMalformedArgumentsBeforeSendingAnything) {
