@@ -48,6 +48,7 @@ const PAGE = (index: number) => `document.querySelectorAll(".reader-page")[${ind
 const DECODED = (index: number) => `(${PAGE(index)}?.querySelector("img")?.naturalWidth ?? 0) > 0`;
 const AT_TOP = (index: number) =>
   `Math.abs(${PAGE(index)}.getBoundingClientRect().top - document.querySelector("main").getBoundingClientRect().top) <= 1`;
+const END_KEY = '\uE010';
 const SAVED_PAGE = 'JSON.parse(localStorage.getItem("nontaru:library")).reading[0]?.page';
 // The stand-ins encode their pictures on first use.
 const PICTURES_MS = 30_000;
@@ -76,7 +77,9 @@ describe('the reader in the real window', () => {
     await app.waitFor(`${PAGE(5)} && ${DECODED(5)} && ${AT_TOP(5)}`, PICTURES_MS);
     expect(await app.execute<number>(`return ${SAVED_PAGE}`)).toBe(5);
 
-    await app.execute(`${PAGE(7)}.scrollIntoView()`);
+    // A key, as a reader would: a scripted scroll does not release the reopened page's hold, which
+    // pulls the strip back to the sixth page whenever a picture above it loads.
+    await app.pressKeys(END_KEY);
     await app.waitFor(`${SAVED_PAGE} === 0`);
   });
 
