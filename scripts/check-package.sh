@@ -10,10 +10,6 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 
-# The web process's part of the bridge, where the installed program looks for it, alone in its folder
-# (the web process loads every library there).
-[[ $(cd "$root" && echo usr/lib/*/sinelaya/*) == usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/sinelaya/body-extension.so ]] ||
-  { echo "the web extension is not alone in the package's library folder" >&2; exit 1; }
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml
 lintian --fail-on error,warning --suppress-tags-from-file /dev/null "$deb"

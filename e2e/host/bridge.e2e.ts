@@ -1,7 +1,8 @@
-import { existsSync, readFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { AppWindow } from '../support/app-window';
+import { AppWindow, TEST_BINARY } from '../support/app-window';
 import { callBridge, PAGE_FETCH } from './bridge-call';
 import { loopbackHttps, type LoopbackHttps } from './loopback-https';
 
@@ -122,7 +123,10 @@ describe('the bridge', () => {
   });
 
   it('hands response bodies to the top document alone: no framed page hears one or gains a global', async () => {
-    app = await AppWindow.launch({ env: { SNL_TEST_CA_FILE: server.caFile } });
+    // A copy alone in a folder, as a downloaded or self-updated program runs: it carries everything.
+    const program = join(mkdtempSync(join(tmpdir(), 'snl-copy-')), 'sinelaya-test');
+    copyFileSync(TEST_BINARY, program);
+    app = await AppWindow.launch({ binary: program, env: { SNL_TEST_CA_FILE: server.caFile } });
     const seen = await app.executeAsync<{ frame: { heard: string[]; added: string[] }; bodies: number[]; added: string[] }>(
       `${PAGE_FETCH}
       const [origin, done] = arguments;

@@ -8,8 +8,6 @@ import { x11Window } from '../support/app-window';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const packageDir = join(root, 'build', 'package');
-// Where the package keeps its private libraries: lib/<multiarch>/sinelaya.
-const multiarch = execFileSync('dpkg-architecture', ['-qDEB_HOST_MULTIARCH'], { encoding: 'utf8' }).trim();
 
 function builtPackage(): string {
   const debs = readdirSync(packageDir).filter((name) => /^sinelaya_.*\.deb$/.test(name));
@@ -26,6 +24,7 @@ function filesUnder(folder: string): string[] {
 describe('the Debian package', () => {
   const extracted = mkdtempSync(join(tmpdir(), 'snl-deb-'));
   const home = mkdtempSync(join(tmpdir(), 'snl-deb-home-'));
+  const runtime = join(home, 'runtime');
   afterAll(() => {
     rmSync(extracted, { recursive: true, force: true });
     rmSync(home, { recursive: true, force: true });
@@ -37,7 +36,6 @@ describe('the Debian package', () => {
     expect(files).toEqual(
       expect.arrayContaining([
         '/usr/bin/sinelaya',
-        `/usr/lib/${multiarch}/sinelaya/body-extension.so`,
         '/usr/share/applications/com.veltra.nontaru-desktop.desktop',
         '/usr/share/metainfo/com.veltra.nontaru-desktop.metainfo.xml',
         '/usr/share/icons/hicolor/scalable/apps/com.veltra.nontaru-desktop.svg',
@@ -57,14 +55,17 @@ describe('the Debian package', () => {
         XDG_DATA_HOME: join(home, 'data'),
         XDG_CACHE_HOME: join(home, 'cache'),
         XDG_CONFIG_HOME: join(home, 'config'),
+        XDG_RUNTIME_DIR: runtime,
       },
       stdio: 'ignore',
     });
     try {
       await expect.poll(() => x11WindowOrNull(), { timeout: 30_000, interval: 250 }).not.toBeNull();
       expect(app.exitCode).toBeNull();
-      // The web process loaded the extension from the unpacked package's own library folder.
-      const extension = join(extracted, `usr/lib/${multiarch}/sinelaya/body-extension.so`);
+      // The program wrote out the extension it carries, and the web process loaded it from there.
+      const placed = join(runtime, 'com.veltra.nontaru-desktop');
+      const [folder] = readdirSync(placed);
+      const extension = join(placed, folder ?? '', 'body-extension.so');
       await expect
         .poll(() => childrenOf(app.pid ?? -1).some((pid) => mappedFiles(pid).includes(extension)), { timeout: 10_000 })
         .toBe(true);

@@ -27,8 +27,9 @@
 #include "platform/data_dir.hpp"
 #include "platform/launch_key.hpp"
 #include "platform/test_overrides.hpp"
-#include "platform/web_extension_folder.hpp"
+#include "platform/web_extension.hpp"
 #include "platform/web_process_environment.hpp"
+#include "web_extension/embedded_extension.hpp"
 
 namespace {
 
@@ -37,7 +38,7 @@ namespace {
   std::exit(EXIT_FAILURE);
 }
 
-snl::glib::GObjectPtr<WebKitWebContext> make_context(const std::filesystem::path& executable) {
+snl::glib::GObjectPtr<WebKitWebContext> make_context() {
   const auto data = snl::platform::app_data_dir().string();
   const auto cache = snl::platform::app_cache_dir().string();
   auto manager = snl::glib::adopt(webkit_website_data_manager_new(
@@ -45,7 +46,9 @@ snl::glib::GObjectPtr<WebKitWebContext> make_context(const std::filesystem::path
   auto context = snl::glib::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
   if (!context) throw std::runtime_error("cannot create the web context");
   // Response bodies reach the page through it (see BridgeView::send_body).
-  const auto extensions = snl::platform::web_extension_folder(executable).string();
+  const auto extensions = snl::platform::place_web_extension(snl::web_extension::embedded_library(),
+                                                             snl::platform::app_runtime_dir())
+                              .string();
   webkit_web_context_set_web_extensions_directory(context.get(), extensions.c_str());
   // Test builds only: the stand-ins' own certificate, for the hosts they listen on.
   for (const auto& pem : snl::platform::web_view_certificates()) {
@@ -103,7 +106,7 @@ int main(int argc, char** argv) {
     updater_settings.release_page = snl::config::kReleasePage;
     snl::app::HostServices services(launch_key, http_settings, std::move(updater_settings));
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
-    auto context = make_context(executable);
+    auto context = make_context();
     const snl::gtk::DownloadRefusal downloads(context.get());
     snl::gtk::register_app_scheme(context.get(), assets);
     auto content = snl::glib::adopt(webkit_user_content_manager_new());
