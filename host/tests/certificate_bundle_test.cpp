@@ -3,16 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
+#include "tests/support/file_content.hpp"
 #include "tests/support/https_standin.hpp"
 
 namespace {
-
-std::string content_of(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // PEM texts compared without their line breaks, which writers place differently.
 std::string unwrapped(std::string pem) {
@@ -23,8 +18,8 @@ std::string unwrapped(std::string pem) {
 TEST(CertificateBundle, YieldsOnlyTheCertificatesTheBundlesCaSigned) {
   const snl::testing::HttpsStandIn server;
   const auto folder = std::filesystem::path(server.ca_file()).parent_path();
-  const auto ca = content_of(folder / "ca.pem");
-  const auto signed_one = content_of(folder / "server.pem");
+  const auto ca = snl::testing::read_text(folder / "ca.pem");
+  const auto signed_one = snl::testing::read_text(folder / "server.pem");
   snl::testing::TempDir bundles;
   std::ofstream(bundles.path() / "both.pem") << ca << signed_one;
   std::ofstream(bundles.path() / "server-only.pem") << signed_one;

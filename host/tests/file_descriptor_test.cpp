@@ -8,6 +8,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "tests/support/file_content.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -15,11 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using snl::platform::replace_file;
 using snl::platform::ReplaceOptions;
-
-std::string content_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::size_t entries_in(const fs::path& folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
@@ -31,7 +27,7 @@ TEST(ReplaceFile, PutsTheNewBytesInPlaceKeepingTheOldPermissionsAndNoTemporaryFi
   std::ofstream(target) << "lama";
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
   replace_file(target, std::string("baru\0biner", 10));
-  EXPECT_EQ(content_of(target), std::string("baru\0biner", 10));
+  EXPECT_EQ(snl::testing::read_text(target), std::string("baru\0biner", 10));
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(entries_in(folder.path()), 1u);
@@ -63,7 +59,7 @@ TEST(ReplaceFile, AFailedWriteLeavesTheOldFileAndRemovesTheTemporaryOne) {
   }
   ::setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previous_handler);
-  EXPECT_EQ(content_of(target), "{\"lama\":true}");
+  EXPECT_EQ(snl::testing::read_text(target), "{\"lama\":true}");
   EXPECT_EQ(entries_in(folder.path()), 1u);
 }
 
@@ -76,7 +72,7 @@ TEST(ReplaceFile, WithoutLinksRefusesATargetThatIsOne) {
   options.no_links = true;
   EXPECT_THROW(replace_file(folder.path() / "link.json", "ditimpa", options), std::system_error);
   EXPECT_TRUE(fs::is_symlink(folder.path() / "link.json"));
-  EXPECT_EQ(content_of(secret), "rahasia");
+  EXPECT_EQ(snl::testing::read_text(secret), "rahasia");
   EXPECT_EQ(entries_in(folder.path()), 2u);
 }
 

@@ -8,23 +8,18 @@
 #include <fstream>
 #include <functional>
 #include <future>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "grant/picked_paths.hpp"
 #include "services/text_files.hpp"
+#include "tests/support/file_content.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using snl::grant::PickedPaths;
-
-std::string content_of(const fs::path& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class PickedFiles : public ::testing::Test {
  protected:
@@ -45,7 +40,7 @@ TEST_F(PickedFiles, APickedPathCanBeReadAndWritten) {
   ASSERT_TRUE(location);
   EXPECT_EQ(snl::services::read_whole_file(*location), "cadangan");
   snl::services::write_whole_text_file(*location, "baru");
-  EXPECT_EQ(content_of(picked_), "baru");
+  EXPECT_EQ(snl::testing::read_text(picked_), "baru");
 }
 
 TEST_F(PickedFiles, OnlyTheExactPickedTextMatches) {
@@ -69,7 +64,7 @@ TEST_F(PickedFiles, AFileSwappedForALinkAfterThePickIsRefused) {
   fs::create_symlink(secret_, picked_);
   EXPECT_THROW(snl::services::read_whole_file(location), std::runtime_error);
   EXPECT_THROW(snl::services::write_whole_text_file(location, "ditimpa"), std::runtime_error);
-  EXPECT_EQ(content_of(secret_), "rahasia");
+  EXPECT_EQ(snl::testing::read_text(secret_), "rahasia");
 }
 
 TEST_F(PickedFiles, AFolderSwappedForALinkAfterThePickIsRefused) {
@@ -86,7 +81,7 @@ TEST_F(PickedFiles, ASavedPathThatDoesNotExistYetIsCreatedOnWrite) {
   const auto fresh = folder_.path() / "backups" / "baru.json";
   paths_.remember(fresh);
   snl::services::write_whole_text_file(*paths_.resolve(fresh.string()), "{\"version\":1}");
-  EXPECT_EQ(content_of(fresh), "{\"version\":1}");
+  EXPECT_EQ(snl::testing::read_text(fresh), "{\"version\":1}");
 }
 
 TEST_F(PickedFiles, AFifoSwappedInForThePickFailsAtOnceInsteadOfBlocking) {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
+#include "tests/support/file_content.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -14,18 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 using snl::commands::save_watchlist;
 
-std::string content_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(SaveWatchlist, StoresTheTextByteForByteInAFolderItCreatesAndLeavesNoTemporaryFile) {
   snl::testing::TempDir home;
   const auto folder = home.path() / "data" / "com.veltra.nontaru-desktop";
   for (const std::string text :
        std::initializer_list<const char*>{"{}", "bukan JSON sama sekali", "{\"title\":\"Ōshi ✓\"}"}) {
     EXPECT_FALSE(save_watchlist(folder, text));
-    EXPECT_EQ(content_of(folder / "watchlist.json"), text);
+    EXPECT_EQ(snl::testing::read_text(folder / "watchlist.json"), text);
     EXPECT_FALSE(fs::exists(folder / "watchlist.json.tmp"));
   }
 }
@@ -37,7 +32,7 @@ TEST(SaveWatchlist, KeepsTheOldFileWhenTheNewOneCannotBeWritten) {
   const auto failure = save_watchlist(folder.path(), "{}");
   ASSERT_TRUE(failure);
   EXPECT_EQ(*failure, std::strerror(EISDIR));
-  EXPECT_EQ(content_of(folder.path() / "watchlist.json"), "{\"lama\":true}");
+  EXPECT_EQ(snl::testing::read_text(folder.path() / "watchlist.json"), "{\"lama\":true}");
 }
 
 TEST(SaveWatchlist, FailsWithTheSystemsTextWhenAFileStandsWhereTheFolderShouldBe) {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/file_content.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "web_extension/embedded_extension.hpp"
 
@@ -16,11 +17,6 @@ namespace fs = std::filesystem;
 using snl::platform::kWebExtensionFile;
 using snl::platform::place_web_extension;
 
-std::string content_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 ino_t inode_of(const fs::path& path) {
   struct stat status {};
   return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
@@ -28,7 +24,7 @@ ino_t inode_of(const fs::path& path) {
 
 TEST(WebExtension, TheProgramCarriesTheBuiltLibrary) {
   const auto library = snl::web_extension::embedded_library();
-  EXPECT_EQ(library, content_of(SNL_WEB_EXTENSION_LIBRARY));
+  EXPECT_EQ(library, snl::testing::read_text(SNL_WEB_EXTENSION_LIBRARY));
   EXPECT_TRUE(
       library.starts_with("\x7f"
                           "ELF"))
@@ -48,7 +44,7 @@ TEST(WebExtension, IsPlacedAloneInAPrivateFolderNamedByItsBytesAndKeptWhileItHol
   EXPECT_TRUE(folder.filename().string().starts_with("web-extension-")) << folder;
   EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
   const auto file = folder / kWebExtensionFile;
-  EXPECT_EQ(content_of(file), library);
+  EXPECT_EQ(snl::testing::read_text(file), library);
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
@@ -64,7 +60,7 @@ TEST(WebExtension, IsPlacedAloneInAPrivateFolderNamedByItsBytesAndKeptWhileItHol
                                                 16)}) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << spoilt;
     EXPECT_EQ(place_web_extension(library, base), folder);
-    EXPECT_EQ(content_of(file), library) << spoilt;
+    EXPECT_EQ(snl::testing::read_text(file), library) << spoilt;
   }
 
   // Another version gets a folder of its own, and the first one's stays as it was.
@@ -73,10 +69,10 @@ TEST(WebExtension, IsPlacedAloneInAPrivateFolderNamedByItsBytesAndKeptWhileItHol
       "ELF versi dua",
       base);
   EXPECT_NE(other, folder);
-  EXPECT_EQ(content_of(other / kWebExtensionFile),
+  EXPECT_EQ(snl::testing::read_text(other / kWebExtensionFile),
             "\x7f"
             "ELF versi dua");
-  EXPECT_EQ(content_of(file), library);
+  EXPECT_EQ(snl::testing::read_text(file), library);
 }
 
 TEST(WebExtension, AFolderThatCannotBeMadeIsAnError) {

@@ -2,17 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
-namespace snl::testing {
+#include "tests/support/file_content.hpp"
 
-inline std::string read_text(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+namespace snl::testing {
 
 // A key pair made by Debian's real minisign tool, in `folder` as <name>.pub and <name>.key.
 struct MinisignKey {
