@@ -50,14 +50,14 @@ export function useWatchPlayer(episode: EpisodePage, anime: AnimeDetail | undefi
     fallbackIndex,
   });
 
-  const leaveFallback = () => {
+  const clearFallbackAndErrors = () => {
     setFallbackWanted(false);
     setFallbackPick(null);
     clearErrors();
   };
   const chooseServer = (server: StreamServer) => {
     setManual(server);
-    leaveFallback();
+    clearFallbackAndErrors();
   };
   const choices: ServerChoices = {
     chosen: fallbackOn ? null : chosen,
@@ -71,7 +71,7 @@ export function useWatchPlayer(episode: EpisodePage, anime: AnimeDetail | undefi
     canReturnToDefault: episode.defaultStreamUrl !== null && (manual !== null || fallbackOn),
     onReturnToDefault: () => {
       setManual(null);
-      leaveFallback();
+      clearFallbackAndErrors();
     },
   };
   return {
