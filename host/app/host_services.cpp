@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "build_config.hpp"
+#include "ground/build_config.hpp"
 #include "gtk/file_dialogs.hpp"
 #include "platform/data_dir.hpp"
 #include "routes/dialog_routes.hpp"

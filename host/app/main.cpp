@@ -13,8 +13,8 @@
 
 #include "app/host_services.hpp"
 #include "assets/asset_table.hpp"
-#include "build_config.hpp"
-#include "glib/handles.hpp"
+#include "ground/build_config.hpp"
+#include "ground/glib_handles.hpp"
 #include "gtk/app_scheme.hpp"
 #include "gtk/automation.hpp"
 #include "gtk/bridge_view.hpp"

@@ -51,8 +51,8 @@ std::string relay_script(const std::string& launch_key) {
 }
 
 // Held by the deferred answer, which may come on a later turn of the main loop.
-using ReplyRef = platform::RefPtr<WebKitScriptMessageReply, webkit_script_message_reply_ref,
-                                  webkit_script_message_reply_unref>;
+using ReplyRef = ground::RefPtr<WebKitScriptMessageReply, webkit_script_message_reply_ref,
+                                webkit_script_message_reply_unref>;
 
 }  // namespace
 
@@ -140,7 +140,7 @@ gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebK
     text = raw.get();
   }
   const char* uri = webkit_web_view_get_uri(self.view_);
-  const grant::Caller caller{self.window_label_, uri != nullptr ? uri : ""};
+  const ground::Caller caller{self.window_label_, uri != nullptr ? uri : ""};
   const auto held = ReplyRef::ref(reply);
   const auto held_context = glib::GObjectRef<JSCContext>::ref(jsc_value_get_context(value));
   self.dispatcher_.dispatch(text, caller, [held, held_context](bridge::Outcome outcome) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "bridge/dispatcher.hpp"
-#include "glib/handles.hpp"
-#include "platform/handle.hpp"
+#include "ground/glib_handles.hpp"
+#include "ground/handle.hpp"
 #include "services/body_file.hpp"
 
 namespace snl::gtk {
@@ -41,7 +41,7 @@ class BridgeView {
 
   WebKitUserContentManager* content_;
   WebKitWebView* view_;
-  platform::Handle<WebKitUserScript, webkit_user_script_unref> relay_;
+  ground::Handle<WebKitUserScript, webkit_user_script_unref> relay_;
   std::string window_label_;
   const bridge::Dispatcher& dispatcher_;
   std::function<void()> page_replaced_;

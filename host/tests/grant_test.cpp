@@ -6,13 +6,14 @@
 
 #include "app/host_services.hpp"
 #include "grant/request_shape.hpp"
+#include "ground/caller.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
 
-using snl::grant::Caller;
 using snl::grant::PickedPaths;
-using snl::grant::refuse_caller;
+using snl::ground::Caller;
+using snl::ground::refuse_caller;
 
 const std::string kKey = "00112233445566778899aabbccddeeff";
 

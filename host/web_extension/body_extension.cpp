@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "app/origin.hpp"
 #include "bridge/page_world.hpp"
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
+#include "ground/origin.hpp"
 
 namespace {
 
@@ -89,7 +89,7 @@ bool deliver(WebKitWebPage* page, guint64 id, bool text, int fd) {
   WebKitFrame* frame = webkit_web_page_get_main_frame(page);
 #pragma GCC diagnostic pop
   const char* uri = webkit_frame_get_uri(frame);
-  if (uri == nullptr || !g_str_has_prefix(uri, snl::app::kAppStartUrl)) return false;
+  if (uri == nullptr || !g_str_has_prefix(uri, snl::ground::kAppStartUrl)) return false;
   GObjectPtr<JSCContext> context(webkit_frame_get_js_context_for_script_world(frame, bridge_world));
   auto payload = body_value(context.get(), fd, text);
   if (!payload) return false;
