@@ -26,7 +26,7 @@ TEST(Grant, AnswersTheTopDocumentOfOurOwnWindowOnAnyPath) {
 }
 
 TEST(Grant, NothingBeyondTheDeclaredRoutesIsReachable) {
-  snl::app::HostServices services(kKey, {}, {});
+  snl::app::HostServices services(kKey, {}, {}, {});
   for (const char* operation :
        {"process.exit", "window.create", "window.set_size", "window.close", "webview.create", "fs.remove",
         "fs.read_dir", "fs.mkdir", "shell.execute", "dialog.message", "opener.open_path",
