@@ -18,10 +18,7 @@ constexpr const char* kRelayTemplate = R"JS((() => {
   const key = "@KEY@";
   const handler = window.webkit.messageHandlers.snl;
   const origin = location.origin;
-  const answer = (head, payload) => {
-    window.dispatchEvent(new CustomEvent('snl-bridge', { detail: JSON.stringify(head) }));
-    window.dispatchEvent(new CustomEvent('snl-bridge-payload', { detail: payload }));
-  };
+  const answer = @ANSWER@;
   window.addEventListener('message', (event) => {
     if (event.source !== window || event.origin !== origin || typeof event.data !== 'string') return;
     let message;
@@ -33,8 +30,8 @@ constexpr const char* kRelayTemplate = R"JS((() => {
     if (message === null || message.snlBridge !== 'request' || typeof message.id !== 'number') return;
     const id = message.id;
     handler.postMessage(JSON.stringify({ key, command: message.command, args: message.args })).then(
-      (value) => answer(['reply', id, true], value),
-      (error) => answer(['reply', id, false], JSON.stringify(String(error && error.message))),
+      (value) => answer(JSON.stringify(['reply', id, true]), value),
+      (error) => answer(JSON.stringify(['reply', id, false]), JSON.stringify(String(error && error.message))),
     );
   });
 })();)JS";
@@ -44,6 +41,7 @@ std::string relay_script(const std::string& launch_key) {
     throw std::invalid_argument("launch key must be hex");
   std::string script(kRelayTemplate);
   script.replace(script.find("@KEY@"), 5, launch_key);
+  script.replace(script.find("@ANSWER@"), 8, bridge::dispatch_function());
   return script;
 }
 

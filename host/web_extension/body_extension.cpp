@@ -93,7 +93,7 @@ bool deliver(WebKitWebPage* page, guint64 id, bool text, int fd) {
   GObjectPtr<JSCContext> context(webkit_frame_get_js_context_for_script_world(frame, bridge_world));
   auto payload = body_value(context.get(), fd, text);
   if (!payload) return false;
-  const std::string function = std::string("(head, payload) => {") + snl::bridge::kDispatchBody + "}";
+  const auto function = snl::bridge::dispatch_function();
   GObjectPtr<JSCValue> dispatch(jsc_context_evaluate(context.get(), function.c_str(), -1));
   const auto head_text = "[\"body\"," + std::to_string(id) + "]";
   GObjectPtr<JSCValue> head(jsc_value_new_string(context.get(), head_text.c_str()));
