@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "build_config.hpp"
+#include "ground/build_config.hpp"
 #include "gtk/file_dialogs.hpp"
 #include "platform/data_dir.hpp"
 #include "routes/dialog_routes.hpp"
@@ -24,14 +24,10 @@ void append(bridge::Routes& all, bridge::Routes more) {
 }  // namespace
 
 HostServices::HostServices(const std::string& launch_key, services::HttpClientSettings http_settings,
-                           update::UpdaterSettings updater_settings)
+                           update::UpdaterSettings updater_settings, routes::BodySink send_body)
     : notifier_(config::kProductName),
       http_(std::move(http_settings)),
-      http_routes_(http_,
-                   [this](std::uint64_t id, services::HttpBody body, std::function<void(bool)> done) {
-                     // Only a page's reading of a body sends one, and the page's bridge exists first.
-                     body_sink_(id, std::move(body), std::move(done));
-                   }),
+      http_routes_(http_, std::move(send_body)),
       updater_(std::make_shared<const update::Updater>(std::move(updater_settings))),
       dispatcher_(launch_key, all_routes()) {}
 

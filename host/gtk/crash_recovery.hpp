@@ -5,7 +5,7 @@
 #include <chrono>
 #include <optional>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 
 namespace snl::gtk {
 
