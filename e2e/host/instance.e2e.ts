@@ -53,18 +53,20 @@ function theOnly(pids: number[]): number {
   return pids[0] ?? 0;
 }
 
-/** Starts the program the way a user would, on the same data; resolves with its exit code. */
-function startAgain(home: string): Promise<number | null> {
+/** Starts the program the way a user would, on the same data; resolves with its exit code and what it printed. */
+function startAgain(home: string): Promise<{ code: number | null; stderr: string }> {
   const second = spawn(TEST_BINARY, [], {
     env: { ...process.env, ...homeEnvironment(home), SNL_TEST_SINGLE_INSTANCE: '1' },
-    stdio: 'ignore',
+    stdio: ['ignore', 'ignore', 'pipe'],
   });
+  let stderr = '';
+  second.stderr.setEncoding('utf8').on('data', (text: string) => (stderr += text));
   return new Promise((done) => {
     // A second window would keep it running: end it then, so the failure is the assertion's.
     const stop = setTimeout(() => second.kill('SIGTERM'), 30_000);
-    second.once('exit', (code) => {
+    second.once('close', (code) => {
       clearTimeout(stop);
-      done(code);
+      done({ code, stderr });
     });
   });
 }
@@ -88,8 +90,8 @@ describe('one instance of the application', () => {
     // The documented setting starts the window with acceleration off from its first page.
     expect(await app.execute('return window.__snlAcceleration')).toBe('never');
 
-    // Returns by itself (a second window would keep it running until the timer ends it).
-    expect(await startAgain(app.home)).toBe(0);
+    // Returns by itself (a second window would keep it running until the timer ends it), quietly.
+    expect(await startAgain(app.home)).toEqual({ code: 0, stderr: '' });
 
     expect(appProcesses(app.home)).toEqual([first]);
     expect(webProcesses(first)).toEqual([web]);
