@@ -47,7 +47,7 @@ describe('the Debian package', () => {
     }
   });
 
-  it('starts the unpacked program, whose window is titled Sinelaya and whose page has the bridge extension', async () => {
+  it('starts the unpacked program, whose window is titled Sinelaya with its icon and whose page has the bridge extension', async () => {
     // Its own network namespace: the shipped program reads the real sites, which a test never reaches.
     const app = spawn('unshare', ['--net', join(extracted, 'usr/bin/sinelaya')], {
       env: {
@@ -56,12 +56,17 @@ describe('the Debian package', () => {
         XDG_CACHE_HOME: join(home, 'cache'),
         XDG_CONFIG_HOME: join(home, 'config'),
         XDG_RUNTIME_DIR: runtime,
+        // As installed: the icon theme finds the package's icons beside the system's.
+        XDG_DATA_DIRS: `${join(extracted, 'usr/share')}:/usr/share`,
       },
       stdio: 'ignore',
     });
     try {
       await expect.poll(() => x11WindowOrNull(), { timeout: 30_000, interval: 250 }).not.toBeNull();
       expect(app.exitCode).toBeNull();
+      // Plain X11 taskbars and switchers draw the window's own icon, not a generic one.
+      const icon = execFileSync('xprop', ['-id', x11Window('Sinelaya').id, '_NET_WM_ICON'], { encoding: 'utf8' });
+      expect(icon).toMatch(/^_NET_WM_ICON\(CARDINAL\) = \s*Icon \(\d+ x \d+\)/);
       // The program wrote out the extension it carries, and the web process loaded it from there.
       const placed = join(runtime, 'com.veltra.nontaru-desktop');
       const [folder] = readdirSync(placed);

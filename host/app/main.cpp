@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     const bool automated = snl::gtk::prepare_automation(context.get());
     snl::gtk::WindowRecord record;
     record.title = snl::config::kProductName;
+    record.icon_name = snl::config::kIdentifier;
     snl::gtk::MainWindow window(record, context.get(), content.get(), automated);
     std::optional<snl::gtk::CompositingInFullScreenOnly> compositing;
     if (snl::gtk::software_rendering_requested())

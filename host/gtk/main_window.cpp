@@ -29,6 +29,8 @@ MainWindow::MainWindow(const WindowRecord& record, WebKitWebContext* context,
                                        "website-policies", policies.get(), nullptr));
   if (view_ == nullptr) throw std::runtime_error("cannot create the web view");
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+  paint_background(record.background);
+  if (!record.icon_name.empty()) gtk_window_set_default_icon_name(record.icon_name.c_str());
 
   destroy_ = glib::SignalConnection(window_,
                                     g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr));
@@ -40,6 +42,18 @@ MainWindow::~MainWindow() {
     g_object_remove_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
     gtk_widget_destroy(GTK_WIDGET(window_));
   }
+}
+
+void MainWindow::paint_background(const std::string& colour) {
+  GdkRGBA rgba{};
+  if (!gdk_rgba_parse(&rgba, colour.c_str())) throw std::runtime_error("invalid window colour " + colour);
+  webkit_web_view_set_background_color(view_, &rgba);
+  // The window itself shows for a moment before the view has its size.
+  auto css = glib::adopt(gtk_css_provider_new());
+  const std::string rule = "window { background-color: " + colour + "; }";
+  gtk_css_provider_load_from_data(css.get(), rule.c_str(), -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(window_)),
+                                 GTK_STYLE_PROVIDER(css.get()), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
 void MainWindow::show_and_load(const char* uri) {

@@ -16,6 +16,10 @@ struct WindowRecord {
   int height = 700;
   int min_width = 400;
   int min_height = 500;
+  // Drawn from the first frame, before the page paints: the interface's ground (--color-ground).
+  std::string background = "#0d1117";
+  // The themed icon for the window and its dialogs; taskbars without the desktop entry show it.
+  std::string icon_name;
 };
 
 // The one application window: a GTK window holding the web view. Destroying it (the user closing
@@ -37,6 +41,8 @@ class MainWindow {
   void present();
 
  private:
+  void paint_background(const std::string& colour);
+
   std::string label_;
   GtkWindow* window_;    // owned by GTK's toplevel list until destroyed
   WebKitWebView* view_;  // owned by the window
