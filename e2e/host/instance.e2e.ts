@@ -3,6 +3,7 @@ import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
 import { afterEach, describe, expect, it } from 'vitest';
 import { startStandins, type Standins } from '../standins';
 import { AppWindow, homeEnvironment, TEST_BINARY } from '../support/app-window';
+import { ACCESSIBILITY_ON, accessibleTree, allNodes, pressAccessibleButton } from '../support/atspi';
 
 let app: AppWindow | undefined;
 let standins: Standins | undefined;
@@ -144,5 +145,34 @@ describe('a web process that ends unexpectedly', () => {
     app = await app.reattach();
     await app.waitFor(back('never'));
     expect(appProcesses(app.home)).toEqual([owner]);
+  }, 120_000);
+});
+
+describe('a web process that keeps ending', () => {
+  it('leaves a native message in the window, whose "Muat ulang" brings the page back with the library', async () => {
+    // With acceleration off from the start, the second quick end is the one the reloads give up on.
+    app = await AppWindow.launchAttached({ env: { SINELAYA_SOFTWARE_RENDERING: '1', ...ACCESSIBILITY_ON } });
+    const library = JSON.stringify({ version: 1, favorites: [], history: [] });
+    await app.execute('localStorage.setItem("nontaru:library", arguments[0])', library);
+    await app.navigate('app://localhost/settings');
+    const owner = theOnly(appProcesses(app.home));
+
+    const first = theOnly(webProcesses(owner));
+    process.kill(first, 'SIGKILL');
+    const second = await nextWebProcess(owner, first);
+    app = await app.reattach();
+    await app.waitFor('location.pathname === "/settings"');
+    process.kill(second, 'SIGKILL');
+
+    const names = async () => allNodes(await accessibleTree(owner)).map(([role, name]) => `${role}: ${name}`);
+    await expect.poll(names, { timeout: 20_000 }).toEqual(
+      expect.arrayContaining(['label: Sinelaya berhenti tiba-tiba.', 'push button: Muat ulang']),
+    );
+    await pressAccessibleButton(owner, 'Muat ulang');
+    await nextWebProcess(owner, second);
+    app = await app.reattach();
+    await app.waitFor('location.pathname === "/settings" && document.querySelector("h1")');
+    expect(await app.execute('return localStorage.getItem("nontaru:library")')).toBe(library);
+    expect(await names()).not.toContain('push button: Muat ulang');
   }, 120_000);
 });
