@@ -4,7 +4,6 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, describe, expect, it } from 'vitest';
-import { x11Window } from '../support/app-window';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const packageDir = join(root, 'build', 'package');
@@ -62,10 +61,11 @@ describe('the Debian package', () => {
       stdio: 'ignore',
     });
     try {
-      await expect.poll(() => x11WindowOrNull(), { timeout: 30_000, interval: 250 }).not.toBeNull();
+      // This program's own window: one of an earlier test may still be closing on the same display.
+      await expect.poll(() => windowOf(app.pid ?? -1), { timeout: 30_000, interval: 250 }).not.toBeNull();
       expect(app.exitCode).toBeNull();
       // Plain X11 taskbars and switchers draw the window's own icon, not a generic one.
-      const icon = execFileSync('xprop', ['-id', x11Window('Sinelaya').id, '_NET_WM_ICON'], { encoding: 'utf8' });
+      const icon = execFileSync('xprop', ['-id', windowOf(app.pid ?? -1) ?? '', '_NET_WM_ICON'], { encoding: 'utf8' });
       expect(icon).toMatch(/^_NET_WM_ICON\(CARDINAL\) = \s*Icon \(\d+ x \d+\)/);
       // The program wrote out the extension it carries, and the web process loaded it from there.
       const placed = join(runtime, 'com.veltra.nontaru-desktop');
@@ -109,9 +109,13 @@ function mappedFiles(pid: number): string[] {
   }
 }
 
-function x11WindowOrNull(): ReturnType<typeof x11Window> | null {
+/** The visible window titled Sinelaya that the process `pid` shows, or null. */
+function windowOf(pid: number): string | null {
   try {
-    return x11Window('Sinelaya');
+    const ids = execFileSync('xdotool', ['search', '--onlyvisible', '--pid', String(pid), '--name', '^Sinelaya$'], {
+      encoding: 'utf8',
+    });
+    return ids.trim().split('\n').filter(Boolean).at(-1) ?? null;
   } catch {
     return null;
   }
