@@ -7,6 +7,7 @@
 #include "platform/data_dir.hpp"
 #include "routes/dialog_routes.hpp"
 #include "routes/file_routes.hpp"
+#include "routes/library_routes.hpp"
 #include "routes/notification_routes.hpp"
 #include "routes/opener_routes.hpp"
 #include "routes/process_routes.hpp"
@@ -42,6 +43,7 @@ bridge::Routes HostServices::all_routes() {
                   picked_));
   append(all, routes::file_routes(picked_));
   append(all, routes::watchlist_routes(platform::app_data_dir));
+  append(all, routes::library_routes(platform::app_data_dir));
   append(all, routes::updater_routes(updater_));
   append(all, routes::process_routes([this] { restart(); }));
   return all;

@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     const bool automated = snl::gtk::prepare_automation(context.get());
     snl::gtk::WindowRecord record;
     record.title = snl::config::kProductName;
+    record.icon_name = snl::config::kIdentifier;
     snl::gtk::MainWindow window(record, context.get(), content.get(), automated);
     std::optional<snl::gtk::CompositingInFullScreenOnly> compositing;
     if (snl::gtk::software_rendering_requested())
@@ -122,7 +123,9 @@ int main(int argc, char** argv) {
     else if (snl::platform::draws_without_compositing())
       compositing.emplace(window.view());
     snl::gtk::expose_acceleration_policy(window.view(), content.get());
-    const snl::gtk::CrashRecovery recovery(window.view());
+    const snl::gtk::CrashRecovery recovery(window.view(), [&window](std::function<void()> reload) {
+      window.show_notice("Sinelaya berhenti tiba-tiba.", "Muat ulang", std::move(reload));
+    });
     gtk_window_set_application(window.window(), instance->application());
     instance->on_activate([&window] { window.present(); });
     const snl::gtk::NavigationGuard guard(window.view());
