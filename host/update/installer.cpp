@@ -4,8 +4,10 @@
 #include <gio/gio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -13,6 +15,39 @@
 #include "platform/file_descriptor.hpp"
 
 namespace snl::update {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The package manager's record of the files each package installed, one list per package.
+constexpr const char* kPackageFileLists = "/var/lib/dpkg/info";
+
+bool inside(const fs::path& path, const fs::path& folder) {
+  return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
+}
+
+bool listed_by_a_package(const fs::path& file) {
+  std::error_code unreadable;  // no package manager here: nothing is listed
+  for (const auto& entry : fs::directory_iterator(kPackageFileLists, unreadable)) {
+    if (entry.path().extension() != ".list") continue;
+    std::ifstream list(entry.path());
+    for (std::string line; std::getline(list, line);)
+      if (line == file.native()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool installed_by_the_system(const fs::path& program) {
+  std::error_code unresolved;
+  auto real = fs::weakly_canonical(program, unresolved);
+  if (unresolved) real = program.lexically_normal();
+  // /usr/local included: the system's prefix even where no package put the file.
+  if (inside(real, "/usr")) return true;
+  return listed_by_a_package(real) || (real != program && listed_by_a_package(program));
+}
+
 std::string unpack_bundle(std::string_view bundle) {
   auto compressed = glib::adopt(
       g_memory_input_stream_new_from_data(bundle.data(), static_cast<gssize>(bundle.size()), nullptr));
@@ -36,6 +71,8 @@ std::string unpack_bundle(std::string_view bundle) {
 }
 
 bool can_replace_executable(const std::filesystem::path& target) {
+  // Root may write there, but only the package manager replaces what it installed.
+  if (installed_by_the_system(target)) return false;
   // Only trying tells: root passes access() even where nothing can be created, as in /proc.
   auto probe = (target.parent_path() / ".sinelaya-probe-XXXXXX").string();
   const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
