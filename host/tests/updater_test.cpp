@@ -256,7 +256,9 @@ TEST_F(UpdaterTest, ACopyTheSystemInstalledPointsToTheReleasePageEvenWhenItsFold
     ASSERT_TRUE(offer) << program;
     EXPECT_FALSE(offer->installable) << program;
   }
-  for (const fs::path& program : {fs::path("/usr.d/bin/sinelaya"), fs::path("/opt/usr/bin/sinelaya")})
+  // Wildcards in a name are only its letters.
+  for (const fs::path& program : {fs::path("/usr.d/bin/sinelaya"), fs::path("/opt/usr/bin/sinelaya"),
+                                  fs::path("/etc/debian_versio*"), fs::path("/etc/debian_versio[n]")})
     EXPECT_FALSE(snl::update::installed_by_the_system(program)) << program;
   EXPECT_FALSE(snl::update::installed_by_the_system(executable()));
 }

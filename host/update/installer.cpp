@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -19,22 +19,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The package manager's record of the files each package installed, one list per package.
-constexpr const char* kPackageFileLists = "/var/lib/dpkg/info";
-
 bool inside(const fs::path& path, const fs::path& folder) {
   return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
 }
 
-bool listed_by_a_package(const fs::path& file) {
-  std::error_code unreadable;  // no package manager here: nothing is listed
-  for (const auto& entry : fs::directory_iterator(kPackageFileLists, unreadable)) {
-    if (entry.path().extension() != ".list") continue;
-    std::ifstream list(entry.path());
-    for (std::string line; std::getline(list, line);)
-      if (line == file.native()) return true;
+// Asks the package manager; where there is none, no package owns anything.
+bool owned_by_a_package(const fs::path& file) {
+  // It reads a pattern: the path's own wildcard characters stand for themselves.
+  std::string pattern;
+  for (const char character : file.native()) {
+    if (character == '*' || character == '?' || character == '[' || character == '\\') pattern += '\\';
+    pattern += character;
   }
-  return false;
+  std::array<const char*, 4> command{"dpkg-query", "--search", pattern.c_str(), nullptr};
+  gint status = 0;
+  const auto quiet =
+      static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL);
+  if (!g_spawn_sync(nullptr, const_cast<char**>(command.data()), nullptr, quiet, nullptr, nullptr, nullptr,
+                    nullptr, &status, nullptr))
+    return false;
+  return g_spawn_check_wait_status(status, nullptr);
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ bool installed_by_the_system(const fs::path& program) {
   if (unresolved) real = program.lexically_normal();
   // /usr/local included: the system's prefix even where no package put the file.
   if (inside(real, "/usr")) return true;
-  return listed_by_a_package(real) || (real != program && listed_by_a_package(program));
+  return owned_by_a_package(real) || (real != program && owned_by_a_package(program));
 }
 
 std::string unpack_bundle(std::string_view bundle) {

@@ -11,7 +11,7 @@ namespace snl::update {
 std::string unpack_bundle(std::string_view bundle);
 
 // Whether `program` lies in a system prefix (/usr, /usr/local) or is a file a package installed.
-// Reads the package manager's file lists: not for the start path.
+// Asks the package manager: not for the start path.
 bool installed_by_the_system(const std::filesystem::path& program);
 
 // Whether this user may put a new program in place of `target`: not one the system installed, and
