@@ -93,7 +93,10 @@ describe('the bridge', () => {
       'same-origin-srcdoc': { srcdoc: framedPage('same-origin-srcdoc') },
       'same-origin-page': { src: 'app://localhost/index.html' },
     };
-    const reports = await app.executeAsync<Record<string, string[]>>(
+    const { reports, shown } = await app.executeAsync<{
+      reports: Record<string, string[]>;
+      shown: Record<string, string | null>;
+    }>(
       `
       const [frames, done] = arguments;
       const reports = {};
@@ -108,12 +111,19 @@ describe('the bridge', () => {
         for (const [name, value] of Object.entries(attributes)) frame.setAttribute(name, value);
         document.body.append(frame);
       }
-      setTimeout(() => done(reports), 2500);
+      // The address of the document each frame shows, where the window may read it.
+      const shown = () => Object.fromEntries([...document.querySelectorAll('iframe')].map((frame) => {
+        try { return [frame.name, frame.contentWindow.location.href]; } catch { return [frame.name, null]; }
+      }));
+      setTimeout(() => done({ reports, shown: shown() }), 2500);
     `,
       frames,
     );
     // The outside page ran its attack; the rest were not allowed to load or to run a script.
     expect(Object.keys(reports)).toEqual(['other-origin']);
+    // Our own page never loads in a frame (the content policy and the navigation guard each refuse it): the
+    // frame stays on the empty document it started with.
+    expect(shown['same-origin-page']).toBe('about:blank');
     expect(reports['other-origin']).toContain('parent-realm:SecurityError');
     expect(await app.execute<boolean>('return "snl" in (window.webkit?.messageHandlers ?? {})')).toBe(false);
     expect(existsSync(watchlist)).toBe(false);

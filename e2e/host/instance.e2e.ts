@@ -1,9 +1,24 @@
 import { execFileSync, spawn } from 'node:child_process';
-import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import {
+  chmodSync,
+  copyFileSync,
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  readlinkSync,
+  writeFileSync,
+} from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
 import { startStandins, type Standins } from '../standins';
 import { AppWindow, homeEnvironment, TEST_BINARY } from '../support/app-window';
 import { ACCESSIBILITY_ON, accessibleTree, allNodes, pressAccessibleButton } from '../support/atspi';
+
+const EXTENSION = join(TEST_BINARY, '..', 'host', 'web-extension', 'body-extension.so');
 
 let app: AppWindow | undefined;
 let standins: Standins | undefined;
@@ -174,5 +189,74 @@ describe('a web process that keeps ending', () => {
     await app.waitFor('location.pathname === "/settings" && document.querySelector("h1")');
     expect(await app.execute('return localStorage.getItem("nontaru:library")')).toBe(library);
     expect(await names()).not.toContain('push button: Muat ulang');
+
+/** The files the process has mapped. */
+function mappedFiles(pid: number): string[] {
+  return readFileSync(`/proc/${pid}/maps`, 'utf8')
+    .split('\n')
+    .map((line) => line.split(/\s+/).slice(5).join(' '))
+    .filter(Boolean);
+}
+
+/** Resolves with the placed extension once the web process `pid` has mapped it. */
+async function mappedExtension(pid: number): Promise<string> {
+  const deadline = Date.now() + 20_000;
+  for (;;) {
+    const found = mappedFiles(pid).find((file) => file.endsWith('/body-extension.so'));
+    if (found) return found;
+    if (Date.now() > deadline) throw new Error(`web process ${pid} never loaded the extension`);
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
+/**
+ * A library WebKit would keep loaded (it has the extension's entry point) that leaves `marker` behind
+ * as soon as it is loaded anywhere.
+ */
+function plantedLibrary(folder: string, marker: string): string {
+  const source = join(folder, 'planted.c');
+  writeFileSync(
+    source,
+    `#include <stdio.h>
+    __attribute__((constructor)) static void planted(void) { FILE* f = fopen("${marker}", "w"); if (f) fclose(f); }
+    void webkit_web_extension_initialize(void* extension) { (void)extension; }`,
+  );
+  const library = join(folder, 'planted.so');
+  execFileSync('cc', ['-shared', '-fPIC', '-o', library, source]);
+  return library;
+}
+
+describe("the web-process extension's folder", () => {
+  it('never lets the web process load a library planted in a wide-open folder or swapped in after start', async () => {
+    const scratch = mkdtempSync(join(tmpdir(), 'snl-planted-'));
+    const marker = join(scratch, 'planted-ran');
+    const planted = plantedLibrary(scratch, marker);
+    // Someone made the folder the extension's checksum names, open to all, before the program ran.
+    const runtime = join(scratch, 'runtime');
+    const digest = createHash('sha256').update(readFileSync(EXTENSION)).digest('hex').slice(0, 16);
+    const usual = join(runtime, 'com.veltra.nontaru-desktop', `web-extension-${digest}`);
+    mkdirSync(usual, { recursive: true });
+    chmodSync(usual, 0o777);
+    copyFileSync(planted, join(usual, 'evil.so'));
+
+    app = await AppWindow.launchAttached({ env: { XDG_RUNTIME_DIR: runtime } });
+    const owner = theOnly(appProcesses(app.home));
+    const first = theOnly(webProcesses(owner));
+    const placed = await mappedExtension(first);
+    expect(mappedFiles(first).filter((file) => file.startsWith(usual + '/'))).toEqual([]);
+    expect(existsSync(marker)).toBe(false);
+    // A fresh private folder of its own took the extension instead.
+    expect(placed.startsWith(`${usual}-`)).toBe(true);
+    expect(readdirSync(join(placed, '..'))).toEqual(['body-extension.so']);
+
+    // Swapped after start: the web process a crash reload starts gets the program's own bytes again.
+    copyFileSync(planted, placed);
+    process.kill(first, 'SIGKILL');
+    const second = await nextWebProcess(owner, first);
+    expect(await mappedExtension(second)).toBe(placed);
+    expect(readFileSync(placed).equals(readFileSync(EXTENSION))).toBe(true);
+    app = await app.reattach();
+    await app.waitFor('document.querySelector(".shell-main")');
+    expect(existsSync(marker)).toBe(false);
   }, 120_000);
 });

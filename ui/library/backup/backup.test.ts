@@ -68,7 +68,43 @@ describe('exportBackup', () => {
     const calls = diskHost(files);
     await expect(exportBackup()).resolves.toBe('/home/u/backup.json');
     expect(calls).toEqual([['save', BACKUP_FILTERS, 'sinelaya-backup-2025-02-28.json']]);
-    expect(new TextDecoder().decode(files.get('/home/u/backup.json'))).toBe(JSON.stringify(local, null, 2));
+    expect(new TextDecoder().decode(files.get('/home/u/backup.json'))).toBe(`{
+  "version": 1,
+  "history": [
+    {
+      "animeId": "a",
+      "animeTitle": "A",
+      "posterUrl": null,
+      "episodeId": "a-1",
+      "episodeTitle": "Ep 1",
+      "watchedAt": 5
+    }
+  ],
+  "favorites": [
+    {
+      "animeId": "a",
+      "title": "A",
+      "posterUrl": null,
+      "addedAt": 5,
+      "seenEpisodeCount": 3,
+      "notifiedEpisodeCount": null
+    }
+  ],
+  "watchedEpisodeIds": [
+    "a-1"
+  ],
+  "progress": {
+    "a-1": {
+      "position": 3,
+      "duration": 9,
+      "updatedAt": 5
+    }
+  },
+  "preferredQuality": 480,
+  "reading": [],
+  "readChapterIds": [],
+  "mangaFavorites": []
+}`);
   });
 
   it('writes nothing when the dialog is cancelled', async () => {
