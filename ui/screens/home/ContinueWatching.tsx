@@ -65,7 +65,7 @@ function ContinueCard({ entry, progress, episodes, watched, visibility }: Contin
   return (
     <article className={`panel continue-card row-item--${visibility}`}>
       <Link to={pagePath(entry.animeId)} tabIndex={-1} aria-hidden="true" className="continue-card__poster">
-        <PosterImage src={entry.posterUrl} title={entry.animeTitle} />
+        <PosterImage src={entry.posterUrl} title={entry.animeTitle} decorative />
       </Link>
       <div className="continue-card__body">
         <Link to={pagePath(entry.animeId)} className="continue-card__title">

@@ -54,7 +54,7 @@ function RankingOf({ anime }: { anime: AnimeListItem[] }) {
           <li key={item.id} className="ranking__card">
             <Link to={pagePath(item.id)} className="ranking__link poster-lift">
               <div className="ranking__poster">
-                <PosterImage src={item.posterUrl} title={item.title} />
+                <PosterImage src={item.posterUrl} title={item.title} decorative />
                 <span className="ranking__shade" aria-hidden="true">
                   <span className="ranking__rank">{rank}</span>
                 </span>
