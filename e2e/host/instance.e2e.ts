@@ -189,6 +189,8 @@ describe('a web process that keeps ending', () => {
     await app.waitFor('location.pathname === "/settings" && document.querySelector("h1")');
     expect(await app.execute('return localStorage.getItem("nontaru:library")')).toBe(library);
     expect(await names()).not.toContain('push button: Muat ulang');
+  }, 120_000);
+});
 
 /** The files the process has mapped. */
 function mappedFiles(pid: number): string[] {
