@@ -26,11 +26,14 @@ import otakudesuList from '../../ui/adapters/otakudesu/fixtures/ongoing-anime-pa
 import otakudesuSchedule from '../../ui/adapters/otakudesu/fixtures/jadwal-rilis.html?raw';
 import otakudesuSearch from '../../ui/adapters/otakudesu/fixtures/search.html?raw';
 import { parsePagination } from '../../ui/adapters/otakudesu/pagination';
+import { DEFAULT_ORIGINS } from '../../ui/source/sites';
 
-const OTAKUDESU = 'https://otakudesu.blog';
+// The sites' current pages were saved from their default addresses, the second source's old theme
+// from its former domain.
+const OTAKUDESU = DEFAULT_ORIGINS.otakudesu;
 const OPLOVERZ = 'https://oploverz.am';
-const OPLOVERZ_LIVE = 'https://anime.oploverz.ac';
-const KOMIKU = 'https://komiku.org';
+const OPLOVERZ_LIVE = DEFAULT_ORIGINS.oploverz;
+const KOMIKU = DEFAULT_ORIGINS.komiku;
 
 type Reader = (doc: Document) => unknown;
 
