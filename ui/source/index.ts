@@ -17,7 +17,7 @@ export { fieldsOf, member } from '../host/narrow';
 export { DEFAULT_SOURCE_BASES, SOURCE_KEYS, donateUrl, refreshSources, sourceBase } from './registry';
 export type { SourceKey } from './registry';
 export { SITES, SOURCE_ADDRESSES, sitesServing } from './sites';
-export type { SiteDescriptor, SiteName, SiteService, SourceAddress } from './sites';
+export type { SiteDescriptor, SiteName, SiteService, SitesServing, SourceAddress } from './sites';
 export { KEPT_ACROSS_STARTS, dropKeptCatalogue, keepCatalogue } from './kept-catalogue';
 export { FILEDON_HOST_SUFFIX, KITSU_API_BASE, SOURCES_FILE_URL } from './settings';
 export { absoluteUrl, httpsOrigin, isFiledonUrl, pictureUrl } from './urls';

@@ -48,6 +48,15 @@ export const SITES = [
 export type SiteName = (typeof SITES)[number]['folder'];
 export type SourceKey = (typeof SITES)[number]['addresses'][number]['key'];
 
+/** The names of the sites whose adapters give `Service`. */
+export type SitesServing<Service extends SiteService> = (typeof SITES)[number] extends infer Site
+  ? Site extends { readonly folder: infer Name; readonly serves: readonly (infer Given)[] }
+    ? Service extends Given
+      ? Name
+      : never
+    : never
+  : never;
+
 /** Every base address, in the order of the sites. */
 export const SOURCE_ADDRESSES: readonly (SourceAddress & { readonly key: SourceKey })[] = SITES.flatMap(
   (site): readonly (SourceAddress & { readonly key: SourceKey })[] => site.addresses,
