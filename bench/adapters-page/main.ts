@@ -26,14 +26,18 @@ import otakudesuList from '../../ui/adapters/otakudesu/fixtures/ongoing-anime-pa
 import otakudesuSchedule from '../../ui/adapters/otakudesu/fixtures/jadwal-rilis.html?raw';
 import otakudesuSearch from '../../ui/adapters/otakudesu/fixtures/search.html?raw';
 import { parsePagination } from '../../ui/adapters/otakudesu/pagination';
-import { DEFAULT_ORIGINS } from '../../ui/source/sites';
+import { SOURCE_ADDRESSES, type SourceKey } from '../../ui/source/sites';
 
 // The sites' current pages were saved from their default addresses, the second source's old theme
 // from its former domain.
-const OTAKUDESU = DEFAULT_ORIGINS.otakudesu;
+const SAVED_FROM = Object.fromEntries(SOURCE_ADDRESSES.map(({ key, defaultOrigin }) => [key, defaultOrigin])) as Record<
+  SourceKey,
+  string
+>;
+const OTAKUDESU = SAVED_FROM.otakudesu;
 const OPLOVERZ = 'https://oploverz.am';
-const OPLOVERZ_LIVE = DEFAULT_ORIGINS.oploverz;
-const KOMIKU = DEFAULT_ORIGINS.komiku;
+const OPLOVERZ_LIVE = SAVED_FROM.oploverz;
+const KOMIKU = SAVED_FROM.komiku;
 
 type Reader = (doc: Document) => unknown;
 

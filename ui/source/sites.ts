@@ -64,11 +64,6 @@ export const SOURCE_ADDRESSES: readonly (SourceAddress & { readonly key: SourceK
 
 export const SOURCE_KEYS: readonly SourceKey[] = SOURCE_ADDRESSES.map((address) => address.key);
 
-/** Each source's own default, before any build setting. */
-export const DEFAULT_ORIGINS = Object.fromEntries(
-  SOURCE_ADDRESSES.map((address) => [address.key, address.defaultOrigin]),
-) as Readonly<Record<SourceKey, string>>;
-
 /** The sites whose adapters give `service`, in the order of the list. */
 export function sitesServing(service: SiteService): SiteName[] {
   return SITES.filter((site) => (site.serves as readonly SiteService[]).includes(service)).map((site) => site.folder);
