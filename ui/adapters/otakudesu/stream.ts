@@ -1,5 +1,6 @@
-import { ApiError, animeAjaxUrl, member, postForm, sourceBase } from '../../source';
+import { ApiError, member, postForm, sourceBase } from '../../source';
 import { decodePlayerUrl, playableSource, type StreamSource } from '../common';
+import { animeAjaxUrl } from './endpoint';
 import { renewNonce } from './nonce';
 import type { StreamServer } from './records';
 
