@@ -43,7 +43,8 @@ export interface WaitOptions {
   timeoutMs?: number;
 }
 
-// Page code. Roles and names as assistive technology reads them, for the elements these pages use:
+// Page code. Roles find only what assistive technology is shown; labels and text find hidden elements too,
+// and waits ask for a shown one unless told otherwise. Roles and names as assistive technology reads them, for the elements these pages use:
 // an explicit role first, else the element's implicit one; the name from aria-labelledby, aria-label,
 // a form label, an image's alt, the content (for the roles named by it) or the title.
 const RESOLVE = `
@@ -100,13 +101,13 @@ const find = (query, root) => {
       if (query.level !== undefined && levelOf(element) !== query.level) return false;
       return query.name === undefined || matches(nameOf(element, role), query.name, query.exact);
     });
-    case 'label': return own(root).filter((element) => inTree(element) &&
+    case 'label': return own(root).filter((element) =>
       [labelledBy(element), element.getAttribute('aria-label') ?? '', formLabels(element)]
         .some((label) => label && matches(fold(label), query.label, query.exact)));
     case 'text': {
       const holds = (element) => matches(fold(element.textContent), query.text, query.exact);
       // The innermost elements holding the text, as a reader points at it.
-      return own(root).filter((element) => !['SCRIPT', 'STYLE'].includes(element.tagName) && inTree(element)
+      return own(root).filter((element) => !['SCRIPT', 'STYLE'].includes(element.tagName)
         && holds(element) && ![...element.children].some(holds));
     }
   }
