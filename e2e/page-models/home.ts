@@ -45,6 +45,13 @@ export class HomePage {
     );
   }
 
+  /** Waits until the catalogue kept for the next start holds every one of `texts`. */
+  async waitForKept(texts: string[]): Promise<void> {
+    await this.app.waitFor(
+      `${JSON.stringify(texts)}.every((text) => (localStorage.getItem("nontaru:catalogue") ?? "").includes(text))`,
+    );
+  }
+
   async openFirstCard(): Promise<void> {
     await this.cards().first().click();
   }
