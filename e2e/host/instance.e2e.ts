@@ -2,6 +2,9 @@ import { execFileSync, spawn } from 'node:child_process';
 import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
 import { afterEach, describe, expect, it } from 'vitest';
 import { startStandins, type Standins } from '../standins';
+import { AnimeDetailPage } from '../page-models/anime-detail';
+import { Shell } from '../page-models/shell';
+import { StoredLibrary } from '../page-models/stored-library';
 import { AppWindow, homeEnvironment, TEST_BINARY } from '../support/app-window';
 
 let app: AppWindow | undefined;
@@ -86,7 +89,7 @@ describe('one instance of the application', () => {
     const first = theOnly(appProcesses(app.home));
     const web = theOnly(webProcesses(first));
     // The documented setting starts the window with acceleration off from its first page.
-    expect(await app.execute('return window.__snlAcceleration')).toBe('never');
+    expect(await new Shell(app).acceleration()).toBe('never');
 
     // Returns by itself (a second window would keep it running until the timer ends it).
     expect(await startAgain(app.home)).toBe(0);
@@ -96,6 +99,8 @@ describe('one instance of the application', () => {
     expect(visibleWindows('Sinelaya')).toHaveLength(1);
   });
 });
+
+const ANIME_ID = 'ksatria-senja-sub-indo';
 
 /** Resolves with the app's web process once it is another than `gone` (the host starts a new one to reload). */
 async function nextWebProcess(owner: number, gone: number): Promise<number> {
@@ -114,33 +119,33 @@ describe('a web process that ends unexpectedly', () => {
     // Started by the test, so a new driver session can reach the same program after its web process ends.
     // The fallback is for a window that composites, so it composites here even on a machine without a GPU.
     app = await AppWindow.launchAttached({ env: { WEBKIT_DISABLE_COMPOSITING_MODE: '0' } });
-    await app.execute(
-      'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
-      standins.sourceOverrides,
-    );
-    await app.navigate('app://localhost/anime/ksatria-senja-sub-indo');
-    await app.waitFor('document.querySelector(".title-hero__title")');
-    await app.click('xpath', "//button[normalize-space()='Tambah ke Favorit']");
-    await app.waitFor('JSON.parse(localStorage.getItem("nontaru:library") ?? "{}").favorites?.length === 1');
-    const library = await app.execute<string>('return localStorage.getItem("nontaru:library")');
+    await new StoredLibrary(app).pointAt(standins);
+    const anime = new AnimeDetailPage(app);
+    await anime.open(ANIME_ID);
+    await anime.addToFavourites();
+    await new StoredLibrary(app).waitForFavouriteCount(1);
+    const library = await new StoredLibrary(app).raw();
     const owner = theOnly(appProcesses(app.home));
-    expect(await app.execute('return window.__snlAcceleration')).toBe('allowed');
+    expect(await new Shell(app).acceleration()).toBe('allowed');
 
-    const back = (acceleration: string) => `location.pathname === "/anime/ksatria-senja-sub-indo" &&
-      document.querySelector("button[aria-pressed=true]")?.textContent === "Favorit" &&
-      localStorage.getItem("nontaru:library") === ${JSON.stringify(library)} &&
-      window.__snlAcceleration === "${acceleration}"`;
+    /** The window came back on the same page, favourite and library, drawing as `acceleration` says. */
+    const cameBack = async (window: AppWindow, acceleration: string) => {
+      await new Shell(window).waitForPath(`/anime/${ANIME_ID}`);
+      await new AnimeDetailPage(window).waitForFavourite();
+      await new StoredLibrary(window).waitForRaw(library ?? '');
+      await new Shell(window).waitForAcceleration(acceleration);
+    };
     const first = theOnly(webProcesses(owner));
     process.kill(first, 'SIGKILL');
     const second = await nextWebProcess(owner, first);
     app = await app.reattach();
-    await app.waitFor(back('allowed'));
+    await cameBack(app, 'allowed');
 
     // Ending again right after the reload looks like a GPU fault: acceleration goes off.
     process.kill(second, 'SIGKILL');
     await nextWebProcess(owner, second);
     app = await app.reattach();
-    await app.waitFor(back('never'));
+    await cameBack(app, 'never');
     expect(appProcesses(app.home)).toEqual([owner]);
   }, 120_000);
 });
