@@ -102,7 +102,9 @@ describe('the reader in the real window', () => {
     await reader.retry(3);
     await reader.waitForDecoded([3], PICTURES_MS);
   });
+});
 
+describe('the reader at the newest chapter', () => {
   it('shows "Ini chapter terbaru." on the newest chapter, and leaving the reader locks zoom again', async () => {
     const { reader } = await open(`/read/${chapterId('jendela', 3)}`);
     await reader.newestNote().waitFor();

@@ -344,21 +344,17 @@ export class AppWindow {
     await this.command('DELETE', '/actions');
   }
 
-  /** Scripts and finds run inside the frame found by the CSS selector or locator until `leaveFrame`. */
-  async enterFrame(frame: string | Locator): Promise<void> {
-    const found =
-      typeof frame === 'string'
-        ? ((await this.command('POST', '/element', { using: 'css selector', value: frame })) as ElementReference)
-        : await frame.element();
-    await this.command('POST', '/frame', { id: found });
+  /** Scripts and finds run inside the frame the locator finds until `leaveFrame`. */
+  async enterFrame(frame: Locator): Promise<void> {
+    await this.command('POST', '/frame', { id: await frame.element() });
   }
 
   async leaveFrame(): Promise<void> {
     await this.command('POST', '/frame', { id: null });
   }
 
-  /** Runs `steps` inside the frame found by the CSS selector or locator and comes back out even when they fail. */
-  async insideFrame<T>(frame: string | Locator, steps: () => Promise<T>): Promise<T> {
+  /** Runs `steps` inside the frame the locator finds and comes back out even when they fail. */
+  async insideFrame<T>(frame: Locator, steps: () => Promise<T>): Promise<T> {
     await this.enterFrame(frame);
     try {
       return await steps();
