@@ -100,17 +100,27 @@ export class Shell {
     `);
   }
 
+  /** Makes the window narrow, the way a phone-sized window is: 500 × 900. */
+  async narrow(): Promise<void> {
+    await this.app.setWindowRect({ width: 500, height: 900 });
+    await this.app.waitFor('innerWidth <= 500 && innerHeight > 800');
+  }
+
+  /** Gives the window its opening size back, 1100 × 700. */
+  async wide(): Promise<void> {
+    await this.app.setWindowRect({ width: 1100, height: 700 });
+    await this.app.waitFor('innerWidth > 1000');
+  }
+
   /** Wide and narrow pictures of the page on show, for a look by eye, each once `ready` and its pictures are. */
   async screenshots(name: string, ready: () => Promise<void>): Promise<void> {
     await ready();
     await this.waitForPicturesInSight();
     await this.app.screenshot(`${name}-wide`);
-    await this.app.setWindowRect({ width: 500, height: 900 });
-    await this.app.waitFor('innerWidth <= 500 && innerHeight > 800');
+    await this.narrow();
     await ready();
     await this.waitForPicturesInSight();
     await this.app.screenshot(`${name}-narrow`);
-    await this.app.setWindowRect({ width: 1100, height: 700 });
-    await this.app.waitFor('innerWidth > 1000');
+    await this.wide();
   }
 }

@@ -48,11 +48,9 @@ describe('the first walk through the real window', () => {
     // Posters come straight from the stand-ins over TLS that the web view trusts in test builds.
     await home.waitForAPoster();
     await app.screenshot('home-wide');
-    await app.setWindowRect({ width: 500, height: 900 });
-    await app.waitFor('innerWidth <= 500');
+    await shell.narrow();
     await app.screenshot('home-narrow');
-    await app.setWindowRect({ width: 1100, height: 700 });
-    await app.waitFor('innerWidth > 1000');
+    await shell.wide();
 
     await home.openFirstCard();
     const anime = new AnimeDetailPage(app);
@@ -61,8 +59,7 @@ describe('the first walk through the real window', () => {
     expect(path).toMatch(/^\/anime\//);
     await app.screenshot('anime-wide');
     await anime.addToFavourites();
-    await app.setWindowRect({ width: 500, height: 900 });
-    await app.waitFor('innerWidth <= 500');
+    await shell.narrow();
     await app.screenshot('anime-narrow');
 
     app = await app.restart();
