@@ -318,10 +318,6 @@ export class AppWindow {
     return this.document.getByRole(role, options);
   }
 
-  getByLabel(label: string, options?: { exact?: boolean }): Locator {
-    return this.document.getByLabel(label, options);
-  }
-
   getByText(text: string, options?: { exact?: boolean }): Locator {
     return this.document.getByText(text, options);
   }

@@ -7,11 +7,9 @@ export type Query =
 
 interface Step {
   query: Query;
-  /** Keeps the found elements whose text holds this (case-insensitive). */
-  hasText?: string;
   /** Keeps the found elements inside which these steps find something. */
   has?: Step[];
-  /** Keeps one found element by its place; -1 is the last. */
+  /** Keeps one found element by its place. */
   nth?: number;
 }
 
@@ -114,7 +112,6 @@ const find = (query, root) => {
 };
 const resolve = (steps, root = document) => steps.reduce((found, step) => {
   const next = [...new Set(found.flatMap((scope) => find(step.query, scope)))]
-    .filter((element) => step.hasText === undefined || matches(fold(element.textContent), step.hasText, false))
     .filter((element) => step.has === undefined || resolve(step.has, element).length > 0);
   if (step.nth === undefined) return next;
   const one = next.at(step.nth);
@@ -171,11 +168,9 @@ export class Locator {
     return this.then({ by: 'css', selector }, selector);
   }
 
-  filter(filter: { hasText?: string; has?: Locator }): Locator {
-    return this.narrowed(
-      { ...filter, has: filter.has ? [...filter.has.steps] : undefined },
-      ` with ${filter.hasText ?? filter.has?.description ?? ''}`,
-    );
+  /** Keeps the found elements inside which `has` finds something. */
+  filter({ has }: { has: Locator }): Locator {
+    return this.narrowed({ has: [...has.steps] }, ` with ${has.description}`);
   }
 
   nth(index: number): Locator {
@@ -184,10 +179,6 @@ export class Locator {
 
   first(): Locator {
     return this.nth(0);
-  }
-
-  last(): Locator {
-    return this.nth(-1);
   }
 
   /** Waits until the locator finds what `options` asks for; fails with its description on time-out. */
@@ -242,10 +233,6 @@ export class Locator {
     return this.evaluateAll<string[]>(
       'return elements.map((element) => element.textContent.replace(/\\s+/g, " ").trim());',
     );
-  }
-
-  getAttribute(name: string): Promise<string | null> {
-    return this.evaluate<string | null>('return element.getAttribute(args[0]);', name);
   }
 
   /** The one element found, for WebDriver commands on it. */
