@@ -3,6 +3,7 @@ import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
 import { afterEach, describe, expect, it } from 'vitest';
 import { startStandins, type Standins } from '../standins';
 import { AnimeDetailPage } from '../page-models/anime-detail';
+import { SettingsPage } from '../page-models/settings';
 import { Shell } from '../page-models/shell';
 import { StoredLibrary } from '../page-models/stored-library';
 import { AppWindow, homeEnvironment, TEST_BINARY } from '../support/app-window';
@@ -157,16 +158,17 @@ describe('a web process that keeps ending', () => {
   it('leaves a native message in the window, whose "Muat ulang" brings the page back with the library', async () => {
     // With acceleration off from the start, the second quick end is the one the reloads give up on.
     app = await AppWindow.launchAttached({ env: { SINELAYA_SOFTWARE_RENDERING: '1', ...ACCESSIBILITY_ON } });
-    const library = JSON.stringify({ version: 1, favorites: [], history: [] });
-    await app.execute('localStorage.setItem("nontaru:library", arguments[0])', library);
-    await app.navigate('app://localhost/settings');
+    const record = { version: 1, favorites: [], history: [] };
+    const library = JSON.stringify(record);
+    await new StoredLibrary(app).store(record);
+    await new Shell(app).open('/settings');
     const owner = theOnly(appProcesses(app.home));
 
     const first = theOnly(webProcesses(owner));
     process.kill(first, 'SIGKILL');
     const second = await nextWebProcess(owner, first);
     app = await app.reattach();
-    await app.waitFor('location.pathname === "/settings"');
+    await new Shell(app).waitForPath('/settings');
     process.kill(second, 'SIGKILL');
 
     const names = async () => allNodes(await accessibleTree(owner)).map(([role, name]) => `${role}: ${name}`);
@@ -176,8 +178,9 @@ describe('a web process that keeps ending', () => {
     await pressAccessibleButton(owner, 'Muat ulang');
     await nextWebProcess(owner, second);
     app = await app.reattach();
-    await app.waitFor('location.pathname === "/settings" && document.querySelector("h1")');
-    expect(await app.execute('return localStorage.getItem("nontaru:library")')).toBe(library);
+    await new Shell(app).waitForPath('/settings');
+    await new SettingsPage(app).waitForHeading();
+    expect(await new StoredLibrary(app).raw()).toBe(library);
     expect(await names()).not.toContain('push button: Muat ulang');
   }, 120_000);
 });

@@ -12,6 +12,11 @@ export class SettingsPage {
     await this.backup().waitFor();
   }
 
+  /** Waits for the page's heading, drawn once the page is. */
+  async waitForHeading(): Promise<void> {
+    await this.app.getByRole('heading', { level: 1 }).waitFor();
+  }
+
   private backup(): Locator {
     return this.app.getByRole('region', { name: 'Backup data', exact: true });
   }

@@ -34,6 +34,11 @@ export class Shell {
     return this.mainNavigation().getByLabel('favorit punya episode atau chapter baru');
   }
 
+  /** The alert that the library could not be saved on the device. */
+  unsavedAlert(): Locator {
+    return this.app.getByRole('alert').filter({ hasText: 'Penyimpanan perangkat penuh' });
+  }
+
   /** The update banner's announcement. */
   updateBanner(): Locator {
     return this.app.locator('.banner-place').getByRole('status');

@@ -26,6 +26,13 @@ export class StoredLibrary {
     return this.app.execute<T>('return JSON.parse(localStorage.getItem("nontaru:library"))');
   }
 
+  /** The anime ids of the favourites, in their stored order. */
+  async favouriteIds(): Promise<string[]> {
+    return ((await this.read<{ favorites?: { animeId: string }[] }>()).favorites ?? []).map(
+      (favorite) => favorite.animeId,
+    );
+  }
+
   /** The record exactly as stored, text and all. */
   raw(): Promise<string | null> {
     return this.app.execute<string | null>('return localStorage.getItem("nontaru:library")');

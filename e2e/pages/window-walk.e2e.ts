@@ -67,8 +67,7 @@ describe('the first walk through the real window', () => {
     await new Shell(app).open(path);
     await again.waitForTitle();
     await again.waitForFavourite();
-    const { favorites } = await new StoredLibrary(app).read<{ favorites: { animeId: string }[] }>();
-    expect(favorites.map((favorite) => favorite.animeId)).toEqual([decodeURIComponent(path.split('/')[2] ?? '')]);
+    expect(await new StoredLibrary(app).favouriteIds()).toEqual([decodeURIComponent(path.split('/')[2] ?? '')]);
   });
 });
 

@@ -7,6 +7,8 @@ export type Query =
 
 interface Step {
   query: Query;
+  /** Keeps the found elements whose text holds this (case-insensitive). */
+  hasText?: string;
   /** Keeps the found elements inside which these steps find something. */
   has?: Step[];
   /** Keeps one found element by its place. */
@@ -112,6 +114,7 @@ const find = (query, root) => {
 };
 const resolve = (steps, root = document) => steps.reduce((found, step) => {
   const next = [...new Set(found.flatMap((scope) => find(step.query, scope)))]
+    .filter((element) => step.hasText === undefined || matches(fold(element.textContent), step.hasText, false))
     .filter((element) => step.has === undefined || resolve(step.has, element).length > 0);
   if (step.nth === undefined) return next;
   const one = next.at(step.nth);
@@ -168,9 +171,10 @@ export class Locator {
     return this.then({ by: 'css', selector }, selector);
   }
 
-  /** Keeps the found elements inside which `has` finds something. */
-  filter({ has }: { has: Locator }): Locator {
-    return this.narrowed({ has: [...has.steps] }, ` with ${has.description}`);
+  /** Keeps the found elements whose text holds `hasText`, or inside which `has` finds something. */
+  filter(filter: { hasText: string } | { has: Locator }): Locator {
+    if ('hasText' in filter) return this.narrowed(filter, ` with text "${filter.hasText}"`);
+    return this.narrowed({ has: [...filter.has.steps] }, ` with ${filter.has.description}`);
   }
 
   nth(index: number): Locator {
