@@ -61,28 +61,28 @@ const LISTENER = `<!doctype html><script>
 </script>`;
 const SECRET = 'rahasia ŝ😀 '.repeat(40_000);
 
-describe('the bridge', () => {
-  let app: AppWindow | undefined;
-  let server: LoopbackHttps;
-  let origin: string;
+let app: AppWindow | undefined;
+let server: LoopbackHttps;
+let origin: string;
 
-  beforeAll(async () => {
-    server = await loopbackHttps((request, response) => {
-      response.setHeader('Content-Type', 'text/html');
-      if (request.url?.startsWith('/escape')) response.end(`<!doctype html><body><script>${ESCAPE}</script>`);
-      else if (request.url === '/listen') response.end(LISTENER);
-      else if (request.url === '/rahasia') response.end(SECRET);
-      else if (request.url === '/rahasia-biner') response.end(Buffer.from([0xff, 0x00, 0x52]));
-      else response.end(framedPage('other-origin'));
-    });
-    origin = server.origin;
+beforeAll(async () => {
+  server = await loopbackHttps((request, response) => {
+    response.setHeader('Content-Type', 'text/html');
+    if (request.url?.startsWith('/escape')) response.end(`<!doctype html><body><script>${ESCAPE}</script>`);
+    else if (request.url === '/listen') response.end(LISTENER);
+    else if (request.url === '/rahasia') response.end(SECRET);
+    else if (request.url === '/rahasia-biner') response.end(Buffer.from([0xff, 0x00, 0x52]));
+    else response.end(framedPage('other-origin'));
   });
-  afterAll(() => server.close());
-  afterEach(async () => {
-    await app?.close();
-    app = undefined;
-  });
+  origin = server.origin;
+});
+afterAll(() => server.close());
+afterEach(async () => {
+  await app?.close();
+  app = undefined;
+});
 
+describe("the bridge answering its callers", () => {
   it('answers the top document of our own window, and no framed page of any kind', async () => {
     app = await AppWindow.launch();
     const watchlist = join(app.home, 'data', 'com.veltra.nontaru-desktop', 'watchlist.json');
@@ -131,7 +131,9 @@ describe('the bridge', () => {
     expect(await callBridge(app, 'save_watchlist', { json: '{"top":true}' })).toEqual({ ok: true, value: null });
     expect(readFileSync(watchlist, 'utf8')).toBe('{"top":true}');
   });
+});
 
+describe("response bodies through the bridge", () => {
   it('hands response bodies to the top document alone: no framed page hears one or gains a global', async () => {
     // A copy alone in a folder, as a downloaded or self-updated program runs: it carries everything.
     const program = join(mkdtempSync(join(tmpdir(), 'snl-copy-')), 'sinelaya-test');
@@ -169,7 +171,9 @@ describe('the bridge', () => {
     expect(seen.frame).toEqual({ heard: [], added: [] });
     expect(seen.added).toEqual([]);
   });
+});
 
+describe("frames of our own origin", () => {
   it('lets no outside page make a frame of our origin', async () => {
     app = await AppWindow.launch();
     const watchlist = join(app.home, 'data', 'com.veltra.nontaru-desktop', 'watchlist.json');
@@ -203,7 +207,9 @@ describe('the bridge', () => {
     expect(seen.filter((frame) => frame.readable)).toEqual([]);
     expect(existsSync(watchlist)).toBe(false);
   });
+});
 
+describe("the bridge routing commands and the main frame", () => {
   it('routes by name and checks arguments before a command runs', async () => {
     app = await AppWindow.launch();
     expect(await callBridge(app, 'save_everything')).toEqual({ ok: false, error: 'unknown command save_everything' });

@@ -15,6 +15,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
 import { startStandins, type Standins } from '../standins';
+import { AnimeDetailPage } from '../page-models/anime-detail';
+import { SettingsPage } from '../page-models/settings';
+import { Shell } from '../page-models/shell';
+import { StoredLibrary } from '../page-models/stored-library';
 import { AppWindow, homeEnvironment, TEST_BINARY } from '../support/app-window';
 import { ACCESSIBILITY_ON, accessibleTree, allNodes, pressAccessibleButton } from '../support/atspi';
 
@@ -104,7 +108,7 @@ describe('one instance of the application', () => {
     const first = theOnly(appProcesses(app.home));
     const web = theOnly(webProcesses(first));
     // The documented setting starts the window with acceleration off from its first page.
-    expect(await app.execute('return window.__snlAcceleration')).toBe('never');
+    expect(await new Shell(app).acceleration()).toBe('never');
 
     // Returns by itself (a second window would keep it running until the timer ends it), quietly.
     expect(await startAgain(app.home)).toEqual({ code: 0, stderr: '' });
@@ -114,6 +118,8 @@ describe('one instance of the application', () => {
     expect(visibleWindows('Sinelaya')).toHaveLength(1);
   });
 });
+
+const ANIME_ID = 'ksatria-senja-sub-indo';
 
 /** Resolves with the app's web process once it is another than `gone` (the host starts a new one to reload). */
 async function nextWebProcess(owner: number, gone: number): Promise<number> {
@@ -132,33 +138,33 @@ describe('a web process that ends unexpectedly', () => {
     // Started by the test, so a new driver session can reach the same program after its web process ends.
     // The fallback is for a window that composites, so it composites here even on a machine without a GPU.
     app = await AppWindow.launchAttached({ env: { WEBKIT_DISABLE_COMPOSITING_MODE: '0' } });
-    await app.execute(
-      'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
-      standins.sourceOverrides,
-    );
-    await app.navigate('app://localhost/anime/ksatria-senja-sub-indo');
-    await app.waitFor('document.querySelector(".title-hero__title")');
-    await app.click('xpath', "//button[normalize-space()='Tambah ke Favorit']");
-    await app.waitFor('JSON.parse(localStorage.getItem("nontaru:library") ?? "{}").favorites?.length === 1');
-    const library = await app.execute<string>('return localStorage.getItem("nontaru:library")');
+    await new StoredLibrary(app).pointAt(standins);
+    const anime = new AnimeDetailPage(app);
+    await anime.open(ANIME_ID);
+    await anime.addToFavourites();
+    await new StoredLibrary(app).waitForFavouriteCount(1);
+    const library = await new StoredLibrary(app).raw();
     const owner = theOnly(appProcesses(app.home));
-    expect(await app.execute('return window.__snlAcceleration')).toBe('allowed');
+    expect(await new Shell(app).acceleration()).toBe('allowed');
 
-    const back = (acceleration: string) => `location.pathname === "/anime/ksatria-senja-sub-indo" &&
-      document.querySelector("button[aria-pressed=true]")?.textContent === "Favorit" &&
-      localStorage.getItem("nontaru:library") === ${JSON.stringify(library)} &&
-      window.__snlAcceleration === "${acceleration}"`;
+    /** The window came back on the same page, favourite and library, drawing as `acceleration` says. */
+    const cameBack = async (window: AppWindow, acceleration: string) => {
+      await new Shell(window).waitForPath(`/anime/${ANIME_ID}`);
+      await new AnimeDetailPage(window).waitForFavourite();
+      await new StoredLibrary(window).waitForRaw(library ?? '');
+      await new Shell(window).waitForAcceleration(acceleration);
+    };
     const first = theOnly(webProcesses(owner));
     process.kill(first, 'SIGKILL');
     const second = await nextWebProcess(owner, first);
     app = await app.reattach();
-    await app.waitFor(back('allowed'));
+    await cameBack(app, 'allowed');
 
     // Ending again right after the reload looks like a GPU fault: acceleration goes off.
     process.kill(second, 'SIGKILL');
     await nextWebProcess(owner, second);
     app = await app.reattach();
-    await app.waitFor(back('never'));
+    await cameBack(app, 'never');
     expect(appProcesses(app.home)).toEqual([owner]);
   }, 120_000);
 });
@@ -167,16 +173,17 @@ describe('a web process that keeps ending', () => {
   it('leaves a native message in the window, whose "Muat ulang" brings the page back with the library', async () => {
     // With acceleration off from the start, the second quick end is the one the reloads give up on.
     app = await AppWindow.launchAttached({ env: { SINELAYA_SOFTWARE_RENDERING: '1', ...ACCESSIBILITY_ON } });
-    const library = JSON.stringify({ version: 1, favorites: [], history: [] });
-    await app.execute('localStorage.setItem("nontaru:library", arguments[0])', library);
-    await app.navigate('app://localhost/settings');
+    const record = { version: 1, favorites: [], history: [] };
+    const library = JSON.stringify(record);
+    await new StoredLibrary(app).store(record);
+    await new Shell(app).open('/settings');
     const owner = theOnly(appProcesses(app.home));
 
     const first = theOnly(webProcesses(owner));
     process.kill(first, 'SIGKILL');
     const second = await nextWebProcess(owner, first);
     app = await app.reattach();
-    await app.waitFor('location.pathname === "/settings"');
+    await new Shell(app).waitForPath('/settings');
     process.kill(second, 'SIGKILL');
 
     const names = async () => allNodes(await accessibleTree(owner)).map(([role, name]) => `${role}: ${name}`);
@@ -186,8 +193,9 @@ describe('a web process that keeps ending', () => {
     await pressAccessibleButton(owner, 'Muat ulang');
     await nextWebProcess(owner, second);
     app = await app.reattach();
-    await app.waitFor('location.pathname === "/settings" && document.querySelector("h1")');
-    expect(await app.execute('return localStorage.getItem("nontaru:library")')).toBe(library);
+    await new Shell(app).waitForPath('/settings');
+    await new SettingsPage(app).waitForHeading();
+    expect(await new StoredLibrary(app).raw()).toBe(library);
     expect(await names()).not.toContain('push button: Muat ulang');
   }, 120_000);
 });
