@@ -1,5 +1,7 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { HomePage } from '../page-models/home';
+import { StoredLibrary } from '../page-models/stored-library';
 import { startStandins, type Standins } from '../standins';
 import { AppWindow } from '../support/app-window';
 import { ACCESSIBILITY_ON, accessibleTree, allNodes } from '../support/atspi';
@@ -33,15 +35,10 @@ function appProcess(driver: number): number {
 describe('the window read by a screen reader', () => {
   it('holds the navigation, the search field and the home page cards by name', async () => {
     app = await AppWindow.launch({ env: ACCESSIBILITY_ON });
-    await app.execute(
-      'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
-      standins.sourceOverrides,
-    );
+    await new StoredLibrary(app).pointAt(standins);
     await app.reload();
     await app.waitForLoad();
-    await app.waitFor(
-      'document.querySelector(".ranking__list a") && document.querySelector(".paged-grid .anime-card")',
-    );
+    await new HomePage(app).waitForLists();
     const names = allNodes(await accessibleTree(appProcess(app.driverPid))).map(([role, name]) => `${role}: ${name}`);
     expect(names).toEqual(
       expect.arrayContaining([
