@@ -1,11 +1,7 @@
+import type { Choice } from '../../components/ChoiceChips';
 import type { ImportCounts } from '../../library/backup';
 
-export interface QualityOption {
-  value: number | null;
-  label: string;
-}
-
-export const QUALITY_OPTIONS: readonly QualityOption[] = [
+export const QUALITY_OPTIONS: readonly Choice<number | null>[] = [
   { value: null, label: 'Otomatis (tertinggi)' },
   { value: 720, label: '720p' },
   { value: 480, label: '480p' },
