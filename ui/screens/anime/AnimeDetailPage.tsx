@@ -12,7 +12,7 @@ import { HeroBackdrop } from '../../components/HeroBackdrop';
 import { FavoriteButton } from '../../components/FavoriteButton';
 import { QueryView } from '../../components/QueryView';
 import { Synopsis, TitleHero, TitleHeroPlaceholder } from '../../components/TitleHero';
-import { animeFacts, mainAction, watchedCount } from './animeFacts';
+import { animeByline, animeFacts, mainAction, watchedCount } from './animeFacts';
 import './anime.css';
 
 export function AnimeDetailPage() {
@@ -43,7 +43,7 @@ function AnimeDetailView({ detail }: { detail: AnimeDetail }) {
   const count = watchedCount(detail, watched);
   const total = detail.episodes.length;
   const current = library.history.find((entry) => entry.animeId === detail.id)?.episodeId ?? null;
-  const byline = [detail.studios, detail.aired].filter(Boolean).join(' · ');
+  const byline = animeByline(detail);
 
   return (
     <div className="anime-page">
