@@ -21,6 +21,7 @@
 #include "gtk/crash_recovery.hpp"
 #include "gtk/download_refusal.hpp"
 #include "gtk/full_screen_compositing.hpp"
+#include "gtk/history_buttons.hpp"
 #include "gtk/main_window.hpp"
 #include "gtk/navigation_guard.hpp"
 #include "gtk/single_instance.hpp"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     gtk_window_set_application(window.window(), instance->application());
     instance->on_activate([&window] { window.present(); });
     const snl::gtk::NavigationGuard guard(window.view());
+    const snl::gtk::HistoryButtons history_buttons(window.view());
     const snl::gtk::BridgeView bridge(content.get(), window.view(), window.label(), launch_key,
                                       services.dispatcher(), [&services] { services.page_replaced(); });
     services.on_notification_click([&window, &bridge](const std::string& path, const std::string& token) {
