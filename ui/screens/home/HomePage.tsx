@@ -1,4 +1,5 @@
 import { useSearchParams } from 'react-router-dom';
+import { PageIntro } from '../../components/PageIntro';
 import { SearchForm } from '../../components/SearchForm';
 import { BrowseSection } from './BrowseSection';
 import { ContinueWatching } from './ContinueWatching';
@@ -14,13 +15,14 @@ export function HomePage() {
 
   return (
     <div className="home-page">
-      <h1 className="visually-hidden">Anime</h1>
-      <SearchForm
-        query={searchText}
-        onSearch={search}
-        label="Cari judul anime"
-        placeholder="Cari anime, mis. One Piece"
-      />
+      <PageIntro title="Anime" lead="Anime subtitle Indonesia dari Otakudesu, movie dari Oploverz.">
+        <SearchForm
+          query={searchText}
+          onSearch={search}
+          label="Cari judul anime"
+          placeholder="Cari anime, mis. One Piece"
+        />
+      </PageIntro>
       {searchText ? (
         <SearchResults text={searchText} onClose={() => search('')} />
       ) : (

@@ -1,4 +1,5 @@
 import { useSearchParams } from 'react-router-dom';
+import { PageIntro } from '../../components/PageIntro';
 import { SearchForm } from '../../components/SearchForm';
 import { MangaBrowseSection } from './MangaBrowseSection';
 import { MangaSearchResults } from './MangaSearchResults';
@@ -12,16 +13,14 @@ export function MangaBrowsePage() {
 
   return (
     <div className="manga-page">
-      <header>
-        <h1 className="page-title">Komik</h1>
-        <p className="manga-page__lead">Manga, manhwa, dan manhua bahasa Indonesia dari Komiku.</p>
+      <PageIntro title="Komik" lead="Manga, manhwa, dan manhua bahasa Indonesia dari Komiku.">
         <SearchForm
           query={searchText}
           onSearch={search}
           label="Cari judul komik"
           placeholder="Cari komik, mis. One Piece"
         />
-      </header>
+      </PageIntro>
       {searchText ? (
         <MangaSearchResults text={searchText} onClose={() => search('')} />
       ) : (
