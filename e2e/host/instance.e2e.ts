@@ -3,6 +3,7 @@ import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
 import { afterEach, describe, expect, it } from 'vitest';
 import { startStandins, type Standins } from '../standins';
 import { AppWindow, homeEnvironment, TEST_BINARY } from '../support/app-window';
+import { ACCESSIBILITY_ON, accessibleTree, allNodes, pressAccessibleButton } from '../support/atspi';
 
 let app: AppWindow | undefined;
 let standins: Standins | undefined;
@@ -53,18 +54,20 @@ function theOnly(pids: number[]): number {
   return pids[0] ?? 0;
 }
 
-/** Starts the program the way a user would, on the same data; resolves with its exit code. */
-function startAgain(home: string): Promise<number | null> {
+/** Starts the program the way a user would, on the same data; resolves with its exit code and what it printed. */
+function startAgain(home: string): Promise<{ code: number | null; stderr: string }> {
   const second = spawn(TEST_BINARY, [], {
     env: { ...process.env, ...homeEnvironment(home), SNL_TEST_SINGLE_INSTANCE: '1' },
-    stdio: 'ignore',
+    stdio: ['ignore', 'ignore', 'pipe'],
   });
+  let stderr = '';
+  second.stderr.setEncoding('utf8').on('data', (text: string) => (stderr += text));
   return new Promise((done) => {
     // A second window would keep it running: end it then, so the failure is the assertion's.
     const stop = setTimeout(() => second.kill('SIGTERM'), 30_000);
-    second.once('exit', (code) => {
+    second.once('close', (code) => {
       clearTimeout(stop);
-      done(code);
+      done({ code, stderr });
     });
   });
 }
@@ -88,8 +91,8 @@ describe('one instance of the application', () => {
     // The documented setting starts the window with acceleration off from its first page.
     expect(await app.execute('return window.__snlAcceleration')).toBe('never');
 
-    // Returns by itself (a second window would keep it running until the timer ends it).
-    expect(await startAgain(app.home)).toBe(0);
+    // Returns by itself (a second window would keep it running until the timer ends it), quietly.
+    expect(await startAgain(app.home)).toEqual({ code: 0, stderr: '' });
 
     expect(appProcesses(app.home)).toEqual([first]);
     expect(webProcesses(first)).toEqual([web]);
@@ -142,5 +145,34 @@ describe('a web process that ends unexpectedly', () => {
     app = await app.reattach();
     await app.waitFor(back('never'));
     expect(appProcesses(app.home)).toEqual([owner]);
+  }, 120_000);
+});
+
+describe('a web process that keeps ending', () => {
+  it('leaves a native message in the window, whose "Muat ulang" brings the page back with the library', async () => {
+    // With acceleration off from the start, the second quick end is the one the reloads give up on.
+    app = await AppWindow.launchAttached({ env: { SINELAYA_SOFTWARE_RENDERING: '1', ...ACCESSIBILITY_ON } });
+    const library = JSON.stringify({ version: 1, favorites: [], history: [] });
+    await app.execute('localStorage.setItem("nontaru:library", arguments[0])', library);
+    await app.navigate('app://localhost/settings');
+    const owner = theOnly(appProcesses(app.home));
+
+    const first = theOnly(webProcesses(owner));
+    process.kill(first, 'SIGKILL');
+    const second = await nextWebProcess(owner, first);
+    app = await app.reattach();
+    await app.waitFor('location.pathname === "/settings"');
+    process.kill(second, 'SIGKILL');
+
+    const names = async () => allNodes(await accessibleTree(owner)).map(([role, name]) => `${role}: ${name}`);
+    await expect.poll(names, { timeout: 20_000 }).toEqual(
+      expect.arrayContaining(['label: Sinelaya berhenti tiba-tiba.', 'push button: Muat ulang']),
+    );
+    await pressAccessibleButton(owner, 'Muat ulang');
+    await nextWebProcess(owner, second);
+    app = await app.reattach();
+    await app.waitFor('location.pathname === "/settings" && document.querySelector("h1")');
+    expect(await app.execute('return localStorage.getItem("nontaru:library")')).toBe(library);
+    expect(await names()).not.toContain('push button: Muat ulang');
   }, 120_000);
 });

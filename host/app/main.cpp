@@ -13,10 +13,11 @@
 
 #include "app/host_services.hpp"
 #include "assets/asset_table.hpp"
-#include "build_config.hpp"
-#include "glib/handles.hpp"
+#include "ground/build_config.hpp"
+#include "ground/glib_handles.hpp"
 #include "gtk/app_scheme.hpp"
 #include "gtk/automation.hpp"
+#include "gtk/body_sender.hpp"
 #include "gtk/bridge_view.hpp"
 #include "gtk/crash_recovery.hpp"
 #include "gtk/download_refusal.hpp"
@@ -46,7 +47,7 @@ snl::glib::GObjectPtr<WebKitWebContext> make_context() {
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
   auto context = snl::glib::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
   if (!context) throw std::runtime_error("cannot create the web context");
-  // Response bodies reach the page through it (see BridgeView::send_body).
+  // Response bodies reach the page through it (see BodySender).
   const auto extensions = snl::platform::place_web_extension(snl::web_extension::embedded_library(),
                                                              snl::platform::app_runtime_dir())
                               .string();
@@ -105,7 +106,6 @@ int main(int argc, char** argv) {
         executable,
         http_settings.extra_ca_file};
     updater_settings.release_page = snl::config::kReleasePage;
-    snl::app::HostServices services(launch_key, http_settings, std::move(updater_settings));
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
     auto context = make_context();
     const snl::gtk::DownloadRefusal downloads(context.get());
@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     const bool automated = snl::gtk::prepare_automation(context.get());
     snl::gtk::WindowRecord record;
     record.title = snl::config::kProductName;
+    record.icon_name = snl::config::kIdentifier;
     snl::gtk::MainWindow window(record, context.get(), content.get(), automated);
     std::optional<snl::gtk::CompositingInFullScreenOnly> compositing;
     if (snl::gtk::software_rendering_requested())
@@ -123,11 +124,19 @@ int main(int argc, char** argv) {
     else if (snl::platform::draws_without_compositing())
       compositing.emplace(window.view());
     snl::gtk::expose_acceleration_policy(window.view(), content.get());
-    const snl::gtk::CrashRecovery recovery(window.view());
+    const snl::gtk::CrashRecovery recovery(window.view(), [&window](std::function<void()> reload) {
+      window.show_notice("Sinelaya berhenti tiba-tiba.", "Muat ulang", std::move(reload));
+    });
     gtk_window_set_application(window.window(), instance->application());
     instance->on_activate([&window] { window.present(); });
     const snl::gtk::NavigationGuard guard(window.view());
     const snl::gtk::HistoryButtons history_buttons(window.view());
+    const snl::gtk::BodySender bodies(window.view());
+    snl::app::HostServices services(
+        launch_key, http_settings, std::move(updater_settings),
+        [&bodies](std::uint64_t id, snl::services::HttpBody body, std::function<void(bool)> done) {
+          bodies.send(id, std::move(body), std::move(done));
+        });
     const snl::gtk::BridgeView bridge(content.get(), window.view(), window.label(), launch_key,
                                       services.dispatcher(), [&services] { services.page_replaced(); });
     services.on_notification_click([&window, &bridge](const std::string& path, const std::string& token) {
@@ -135,10 +144,6 @@ int main(int argc, char** argv) {
       gtk_window_present(window.window());
       bridge.emit("open-path", path);
     });
-    services.send_bodies_to(
-        [&bridge](std::uint64_t id, snl::services::HttpBody body, std::function<void(bool)> done) {
-          bridge.send_body(id, std::move(body), std::move(done));
-        });
     services.set_dialog_parent(window.window());
     services.answer_dialogs_with(snl::platform::dialog_answer());
     snl::gtk::attach_automation(context.get(), window.view());

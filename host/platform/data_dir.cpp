@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "build_config.hpp"
+#include "ground/build_config.hpp"
 
 namespace snl::platform {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 #include "platform/file_descriptor.hpp"
 
 namespace snl::platform {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 #include "platform/file_descriptor.hpp"
 
 namespace snl::update {

@@ -1,0 +1,100 @@
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterEach, beforeAll, afterAll, describe, expect, it } from 'vitest';
+import { startStandins, type Standins } from '../standins';
+import { AppWindow } from '../support/app-window';
+
+const ANIME_PAGE = 'app://localhost/anime/ksatria-senja-sub-indo';
+const IS_ROOT = process.getuid?.() === 0;
+
+let standins: Standins;
+let app: AppWindow | undefined;
+beforeAll(async () => {
+  standins = await startStandins();
+});
+afterAll(() => standins.close());
+afterEach(async () => {
+  await app?.close().catch(() => undefined);
+  app = undefined;
+});
+
+/** The processes below `root`, children before their parents' parents. */
+function descendants(root: number): number[] {
+  const parents = new Map<number, number>();
+  for (const entry of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const below = (pid: number): number[] =>
+    [...parents].filter(([, parent]) => parent === pid).flatMap(([child]) => [child, ...below(child)]);
+  return below(root);
+}
+
+/** Opens the anime page on the stand-ins and adds the title to the favourites, as a user does. */
+async function addFavorite(window: AppWindow): Promise<void> {
+  await window.execute(
+    'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
+    standins.sourceOverrides,
+  );
+  await window.navigate(ANIME_PAGE);
+  await window.waitFor('[...document.querySelectorAll("button")].some((b) => b.textContent === "Tambah ke Favorit")');
+  await window.click('xpath', "//button[normalize-space()='Tambah ke Favorit']");
+  await window.waitFor('document.querySelector("button[aria-pressed=true]")?.textContent === "Favorit"');
+}
+
+const favoriteIds = (window: AppWindow) =>
+  window.execute<string[]>(
+    'return (JSON.parse(localStorage.getItem("nontaru:library") ?? "{}").favorites ?? []).map((f) => f.animeId)',
+  );
+
+describe('a change the page showed as done', () => {
+  it('survives the whole process tree killed 100 ms later', async () => {
+    app = await AppWindow.launch();
+    await addFavorite(app);
+    await new Promise((done) => setTimeout(done, 100));
+    // The app and its web and network processes, all at once, as a power cut or the OOM killer does.
+    for (const pid of descendants(app.driverPid)) process.kill(pid, 'SIGKILL');
+    await app.close().catch(() => undefined);
+
+    app = await AppWindow.launch({ home: app.home });
+    await app.waitFor(`JSON.parse(localStorage.getItem("nontaru:library") ?? "{}").favorites?.length === 1`);
+    expect(await favoriteIds(app)).toEqual(['ksatria-senja-sub-indo']);
+  }, 90_000);
+
+  // Mounting a small file system needs root, as CI runs.
+  it.skipIf(!IS_ROOT)(
+    'raises the unsaved alert when the data folder is full',
+    async () => {
+      const home = mkdtempSync(join(tmpdir(), 'snl-full-'));
+      const data = join(home, 'data');
+      mkdirSync(data);
+      execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=8m', 'tmpfs', data]);
+      try {
+        app = await AppWindow.launch({ home });
+        await app.waitFor('document.querySelector("nav")');
+        // Whatever room is left goes to one file: every later write fails with "no space".
+        try {
+          execFileSync('dd', ['if=/dev/zero', `of=${join(data, 'filler')}`, 'bs=64k'], { stdio: 'ignore' });
+        } catch {
+          // dd ends with an error once the disk is full
+        }
+        await addFavorite(app);
+        await app.waitFor(
+          'document.querySelector("[role=alert]")?.textContent.startsWith("Penyimpanan perangkat penuh")',
+        );
+        await app.close();
+        app = undefined;
+      } finally {
+        execFileSync('umount', ['-l', data]);
+        rmSync(home, { recursive: true, force: true });
+      }
+    },
+    90_000,
+  );
+});
