@@ -1,15 +1,13 @@
-import { useSearchParams } from 'react-router-dom';
 import { PageIntro } from '../../components/PageIntro';
 import { SearchForm } from '../../components/SearchForm';
+import { useSearchText } from '../../components/useSearchText';
 import { MangaBrowseSection } from './MangaBrowseSection';
 import { MangaSearchResults } from './MangaSearchResults';
 import { ReadingList } from './ReadingList';
 import './manga.css';
 
 export function MangaBrowsePage() {
-  const [params, setParams] = useSearchParams();
-  const searchText = (params.get('q') ?? '').trim();
-  const search = (text: string) => setParams(text ? { q: text } : {});
+  const { searchText, search } = useSearchText();
 
   return (
     <div className="manga-page">
