@@ -2,13 +2,30 @@ import { useQueries, type UseQueryOptions, type UseQueryResult } from '@tanstack
 import { useEffect, useRef } from 'react';
 import { mangaDetailQuery, type MangaDetail, type AnimeDetail, animeDetailQuery } from '../../adapters/catalogue';
 import { movieSlugOf } from '../../adapters/common';
+import { MAX_FAVORITES_PER_KIND } from '../bounds';
 import { setSeenCountOf } from '../favorites';
 import { favoritesOf, type Kind } from '../kinds';
 import { useLibrary } from '../use-library';
+import { requestGate, type Gate } from './request-gate';
 import { firstCountsKey, tallyReleases, type Watched } from './tally';
 
 export const ANIME_POLL_INTERVAL = 1_800_000;
 export const MANGA_POLL_INTERVAL = 1_800_000;
+
+/**
+ * The watcher's requests to one site: a few at a time, a library of tens of favourites at once, a
+ * far larger one spread so that the largest a backup may bring is polled once per interval.
+ */
+function siteGate(interval: number): Gate {
+  return requestGate({ inFlight: 3, burst: 60, spacingMs: interval / MAX_FAVORITES_PER_KIND });
+}
+
+/** The detail query with its fetch passed through the site's gate; the cache entry stays the pages' own. */
+function gated<T>(options: UseQueryOptions<T, Error, T, string[]>, gate: Gate): UseQueryOptions<T, Error, T, string[]> {
+  const { queryFn } = options;
+  if (typeof queryFn !== 'function') return options;
+  return { ...options, queryFn: (context) => gate(() => Promise.resolve(queryFn(context)), context.signal) };
+}
 
 /** Polling goes on while the window is hidden too; the cache's freshness rules still apply. */
 function polled(polling: boolean, interval: number) {
@@ -52,6 +69,7 @@ interface ReleaseSource<T> {
   detailQuery: (id: string) => UseQueryOptions<T, Error, T, string[]>;
   countOf: (detail: T) => number;
   interval: number;
+  gate: Gate;
   /** Favourites that never get new units (movies) are left out. */
   watches: (id: string) => boolean;
 }
@@ -62,7 +80,7 @@ function useReleaseCountsOf<T>(kind: Kind, source: ReleaseSource<T>, polling: bo
     .map(({ id, seen }) => ({ id, seen }));
   const ids = uniqueIds(watched);
   const counts = useQueries({
-    queries: ids.map((id) => ({ ...source.detailQuery(id), ...polled(polling, source.interval) })),
+    queries: ids.map((id) => ({ ...gated(source.detailQuery(id), source.gate), ...polled(polling, source.interval) })),
     combine: countsOf(ids, source.countOf),
   });
   return useTally(watched, counts, (id, count) => setSeenCountOf(kind, id, count));
@@ -72,6 +90,7 @@ const ANIME_RELEASES: ReleaseSource<AnimeDetail> = {
   detailQuery: animeDetailQuery,
   countOf: (detail) => detail.episodes.length,
   interval: ANIME_POLL_INTERVAL,
+  gate: siteGate(ANIME_POLL_INTERVAL),
   watches: (id) => movieSlugOf(id) === null,
 };
 
@@ -79,6 +98,7 @@ const MANGA_RELEASES: ReleaseSource<MangaDetail> = {
   detailQuery: mangaDetailQuery,
   countOf: (detail) => detail.chapters.length,
   interval: MANGA_POLL_INTERVAL,
+  gate: siteGate(MANGA_POLL_INTERVAL),
   watches: () => true,
 };
 
