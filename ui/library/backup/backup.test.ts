@@ -5,7 +5,7 @@ import { freshLibraryEachTest } from '../testing/store-probe';
 import { emptyLibrary, progressMap, type Library } from '../types';
 import { MAX_FAVORITES_PER_KIND, MAX_HISTORY_PER_KIND } from '../bounds';
 import { BACKUP_FILTERS, backupFileName, exportBackup, importBackup, INVALID_BACKUP } from './backup';
-import { MAX_BACKUP_BYTES, OVERSIZED_BACKUP } from './bounds';
+import { OVERSIZED_BACKUP } from './bounds';
 
 const local: Library = {
   ...emptyLibrary(),
@@ -174,11 +174,6 @@ describe('the bounds of an import', () => {
       await expect(importBackup()).resolves.not.toBeNull();
     },
   );
-
-  it('refuses a file over the size bound before reading it as a backup', async () => {
-    diskHost(new Map([['/home/u/backup.json', new Uint8Array(MAX_BACKUP_BYTES + 1)]]));
-    await expect(importBackup()).rejects.toThrow(OVERSIZED_BACKUP);
-  });
 
   it('says the bounds in a sentence', () => {
     expect(OVERSIZED_BACKUP).toBe(

@@ -2,7 +2,7 @@ import { openDialog, readFile, saveDialog, writeTextFile } from '../../host';
 import { sanitizeLibrary } from '../sanitize';
 import { exportLibraryText, importLibrary } from '../store';
 import type { Library } from '../types';
-import { MAX_BACKUP_BYTES, OVERSIZED_BACKUP, exceedsBounds } from './bounds';
+import { OVERSIZED_BACKUP, exceedsBounds } from './bounds';
 
 export const BACKUP_FILTERS = [{ name: 'Backup Sinelaya', extensions: ['json'] }];
 export const INVALID_BACKUP = 'File ini bukan backup Sinelaya yang valid.';
@@ -36,7 +36,6 @@ async function parsedFile(path: string): Promise<unknown> {
   } catch {
     throw new Error(INVALID_BACKUP);
   }
-  if (bytes.byteLength > MAX_BACKUP_BYTES) throw new Error(OVERSIZED_BACKUP);
   await nextTask();
   try {
     // The decoder drops a leading byte-order mark and replaces invalid sequences.

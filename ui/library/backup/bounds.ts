@@ -1,9 +1,6 @@
 import { fieldsOf, own } from '../../host/narrow';
 import { MAX_FAVORITES_PER_KIND, MAX_HISTORY_PER_KIND } from '../bounds';
 
-/** Far above a bounded library's file (a few megabytes), so only a hostile file meets it. */
-export const MAX_BACKUP_BYTES = 32 * 1024 * 1024;
-
 const count = (value: number) => value.toLocaleString('id-ID');
 
 export const OVERSIZED_BACKUP =

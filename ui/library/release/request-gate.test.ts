@@ -29,7 +29,7 @@ afterEach(() => vi.useRealTimers());
 
 describe('requestGate', () => {
   it('lets a short queue out at once, a few at a time, in order of arrival', async () => {
-    const gate = requestGate({ inFlight: 3, burst: 10, spacingMs: 1000 });
+    const gate = requestGate({ inFlight: 3, burst: 10, spacingMs: 1000, minGapMs: 0 });
     const { started, request, finish, mostRunning } = requests();
     const names = ['a', 'b', 'c', 'd', 'e'];
     const answers = names.map((name) => gate(request(name)));
@@ -45,19 +45,22 @@ describe('requestGate', () => {
     expect(mostRunning()).toBe(3);
   });
 
-  it('spaces the starts of a long queue once the burst is spent', async () => {
-    const gate = requestGate({ inFlight: 3, burst: 2, spacingMs: 1000 });
+  it.each([
+    ['once the burst is spent', { burst: 2, minGapMs: 0 }, [0, 0, 1000, 2000]],
+    ['by the least gap within the burst', { burst: 10, minGapMs: 100 }, [0, 100, 200, 300]],
+  ])('spaces the starts of a queue %s', async (_, limits, expected) => {
+    const gate = requestGate({ inFlight: 3, spacingMs: 1000, ...limits });
     const starts: number[] = [];
     // Each request ends as soon as it starts: only the bucket holds the queue back.
     const instant = () => (starts.push(Date.now()), Promise.resolve());
     const done = Promise.all([1, 2, 3, 4].map(() => gate(instant)));
     await vi.advanceTimersByTimeAsync(3000);
     await done;
-    expect(starts).toEqual([0, 0, 1000, 2000]);
+    expect(starts).toEqual(expected);
   });
 
   it('drops a request cancelled while it waits, with its reason', async () => {
-    const gate = requestGate({ inFlight: 1, burst: 10, spacingMs: 1000 });
+    const gate = requestGate({ inFlight: 1, burst: 10, spacingMs: 1000, minGapMs: 0 });
     const { started, request, finish } = requests();
     const controller = new AbortController();
     void gate(request('a'));
@@ -69,5 +72,16 @@ describe('requestGate', () => {
     finish('a');
     await vi.advanceTimersByTimeAsync(0);
     expect(started.map((s) => s.name)).toEqual(['a', 'c']);
+  });
+
+  it('is not held back by a clock set back', async () => {
+    let clock = 10_000_000;
+    const gate = requestGate({ inFlight: 1, burst: 10, spacingMs: 1000, minGapMs: 100 }, () => clock);
+    await gate(() => Promise.resolve());
+    clock -= 3_600_000;
+    let started = false;
+    void gate(() => ((started = true), Promise.resolve()));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(started).toBe(true);
   });
 });
