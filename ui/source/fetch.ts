@@ -8,6 +8,7 @@ import {
   TIMEOUT_TEXT,
   errorStatusText,
 } from './messages';
+import { MAX_PAGE_BYTES, OversizedPageError, PAGE_NOT_FOUND_TEXT, boundedText } from './page-size';
 
 export const SOURCE_USER_AGENT =
   'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/136.0.0.0 Safari/537.36';
@@ -122,14 +123,15 @@ export async function sourceFetch(url: string, options: SourceFetchOptions = {})
   return (await exchange(url, options)).response;
 }
 
-/** The body as text, or the caller's cancellation, or `failureText` for any other failure. */
-async function readBody(
+/** The body as `read` gives it, or the caller's cancellation, or `failureText` for any other failure. */
+async function readBody<T>(
   { response, release }: Exchange,
   signal: AbortSignal | undefined,
   failureText: string,
-): Promise<string> {
+  read: (response: Response) => Promise<T>,
+): Promise<T> {
   try {
-    return await response.text();
+    return await read(response);
   } catch (failure) {
     if (signal?.aborted) throw failure;
     throw new ApiError(failureText);
@@ -137,6 +139,8 @@ async function readBody(
     release();
   }
 }
+
+const wholeText = (response: Response) => response.text();
 
 function parseJson(text: string, failureText: string): unknown {
   try {
@@ -146,8 +150,15 @@ function parseJson(text: string, failureText: string): unknown {
   }
 }
 
-export async function fetchHtml(url: string, signal?: AbortSignal): Promise<Document> {
-  const text = await readBody(await exchange(url, { signal }), signal, TIMEOUT_TEXT);
+/** A page over the size bound is refused with the adapter's `notFoundText`, unread and unparsed. */
+export async function fetchHtml(
+  url: string,
+  signal?: AbortSignal,
+  notFoundText = PAGE_NOT_FOUND_TEXT,
+): Promise<Document> {
+  const answer = await exchange(url, { signal });
+  const text = await readBody(answer, signal, TIMEOUT_TEXT, (response) => boundedText(response, MAX_PAGE_BYTES));
+  if (text === null) throw new OversizedPageError(notFoundText, 404);
   if (text.trim() === '') throw new ApiError(EMPTY_PAGE_TEXT);
   // A parsed document runs no scripts; its links stay as written.
   return new DOMParser().parseFromString(text, 'text/html');
@@ -158,7 +169,7 @@ export async function fetchJson(
   headers: Record<string, string> = {},
   signal?: AbortSignal,
 ): Promise<unknown> {
-  const text = await readBody(await exchange(url, { headers, signal }), signal, INVALID_JSON_TEXT);
+  const text = await readBody(await exchange(url, { headers, signal }), signal, INVALID_JSON_TEXT, wholeText);
   return parseJson(text, INVALID_JSON_TEXT);
 }
 
@@ -189,5 +200,5 @@ export async function postForm(
       Referer: referrer,
     },
   });
-  return parseJson(await readBody(answer, signal, INVALID_FORM_ANSWER_TEXT), INVALID_FORM_ANSWER_TEXT);
+  return parseJson(await readBody(answer, signal, INVALID_FORM_ANSWER_TEXT, wholeText), INVALID_FORM_ANSWER_TEXT);
 }

@@ -20,3 +20,4 @@ export type { SitesServing } from './sites';
 export { KEPT_ACROSS_STARTS, dropKeptCatalogue, keepCatalogue } from './kept-catalogue';
 export { FILEDON_HOST_SUFFIX, KITSU_API_BASE, SOURCES_FILE_URL } from './settings';
 export { absoluteUrl, httpsOrigin, isFiledonUrl, pictureUrl } from './urls';
+export { MAX_PAGE_BYTES, PAGE_NOT_FOUND_TEXT, isSizeRefusal } from './page-size';

@@ -29,3 +29,4 @@ export type { AnimeListItem, NamedLink, PagedList, Pagination, StreamSource } fr
 export { elementText, lastSegment, namedLinks, posterOf } from './text';
 export { LITERAL_LIMITS, LiteralError, readLiteral } from './literal';
 export type { Literal, LiteralLimits, LiteralObject } from './literal';
+export { MAX_LIST_ITEMS, listItems } from './items';

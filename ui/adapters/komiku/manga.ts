@@ -1,7 +1,13 @@
 import { fetchHtml, sourceBase } from '../../source';
 import { widenedSearch } from '../kitsu';
 import { encodeId, pageBounds, type PagedList } from '../common';
-import { parseMangaChapter, parseMangaDetail, parseMangaList } from './parsers';
+import {
+  CHAPTER_NOT_FOUND_TEXT,
+  MANGA_NOT_FOUND_TEXT,
+  parseMangaChapter,
+  parseMangaDetail,
+  parseMangaList,
+} from './parsers';
 import { mangaListPath, mangaSearchPath } from './paths';
 import type { ChapterPages, MangaDetail, MangaSummary } from './records';
 
@@ -24,12 +30,12 @@ export async function searchMangaBase(text: string, signal?: AbortSignal): Promi
 
 export async function fetchMangaDetail(id: string, signal?: AbortSignal): Promise<MangaDetail> {
   const base = sourceBase('komiku');
-  return parseMangaDetail(await fetchHtml(`${base}/manga/${encodeId(id)}/`, signal), id, base);
+  return parseMangaDetail(await fetchHtml(`${base}/manga/${encodeId(id)}/`, signal, MANGA_NOT_FOUND_TEXT), id, base);
 }
 
 export async function fetchMangaChapter(id: string, signal?: AbortSignal): Promise<ChapterPages> {
   const base = sourceBase('komiku');
-  return parseMangaChapter(await fetchHtml(`${base}/${encodeId(id)}/`, signal), id, base);
+  return parseMangaChapter(await fetchHtml(`${base}/${encodeId(id)}/`, signal, CHAPTER_NOT_FOUND_TEXT), id, base);
 }
 
 /** The listing host's search widened by the alternative titles Kitsu knows, best first. */

@@ -1,7 +1,7 @@
 import { ApiError, fetchHtml, sourceBase } from '../../source';
 import { encodeId, pageBounds, playableSource, type AnimeListItem, type PagedList } from '../common';
 import { parseListing, parseMoviePage } from './pages';
-import { movieListItem } from './parsers';
+import { MOVIE_NOT_FOUND_TEXT, movieListItem } from './parsers';
 import type { MovieDetail, MovieStream } from './records';
 import { fetchOr404 } from './requests';
 import { readStreams } from './streams';
@@ -38,7 +38,7 @@ export async function fetchMovieDetail(slug: string, signal?: AbortSignal): Prom
   const live = await fetchOr404(liveUrl, signal);
   if (live !== null) return parseMoviePage(live, base, liveUrl);
   const wordpressUrl = `${base}/anime/${encodeId(slug)}/`;
-  return parseMoviePage(await fetchHtml(wordpressUrl, signal), base, wordpressUrl);
+  return parseMoviePage(await fetchHtml(wordpressUrl, signal, MOVIE_NOT_FOUND_TEXT), base, wordpressUrl);
 }
 
 /** Every player of a movie's page; Filedon players become direct files where their page allows. */

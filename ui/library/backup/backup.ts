@@ -2,6 +2,7 @@ import { openDialog, readFile, saveDialog, writeTextFile } from '../../host';
 import { sanitizeLibrary } from '../sanitize';
 import { exportLibraryText, importLibrary } from '../store';
 import type { Library } from '../types';
+import { OVERSIZED_BACKUP, exceedsBounds } from './bounds';
 
 export const BACKUP_FILTERS = [{ name: 'Backup Sinelaya', extensions: ['json'] }];
 export const INVALID_BACKUP = 'File ini bukan backup Sinelaya yang valid.';
@@ -36,14 +37,34 @@ export async function exportBackup(): Promise<string | null> {
   return path;
 }
 
-async function readBackup(path: string): Promise<Library | null> {
+/** Lets the window draw a frame between the steps of an import. */
+const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
+async function parsedFile(path: string): Promise<unknown> {
+  let bytes: Uint8Array;
+  try {
+    bytes = await readFile(path);
+  } catch {
+    throw new Error(INVALID_BACKUP);
+  }
+  await nextTask();
   try {
     // The decoder drops a leading byte-order mark and replaces invalid sequences.
-    const text = new TextDecoder().decode(await readFile(path));
-    return sanitizeLibrary(JSON.parse(text));
+    return JSON.parse(new TextDecoder().decode(bytes)) as unknown;
   } catch {
-    return null;
+    throw new Error(INVALID_BACKUP);
   }
+}
+
+/** The file as a record: refused whole when it holds more than a real library, before any entry is read. */
+async function readBackup(path: string): Promise<Library> {
+  const value = await parsedFile(path);
+  if (exceedsBounds(value)) throw new Error(OVERSIZED_BACKUP);
+  await nextTask();
+  const record = sanitizeLibrary(value);
+  if (!record) throw new Error(INVALID_BACKUP);
+  await nextTask();
+  return record;
 }
 
 /** Merges the picked file into the library; null when the user cancels. The counts are the file's, not the merged library's. */
@@ -51,7 +72,6 @@ export async function importBackup(): Promise<LibraryCounts | null> {
   const path = await openDialog(BACKUP_FILTERS);
   if (path === null) return null;
   const record = await readBackup(path);
-  if (!record) throw new Error(INVALID_BACKUP);
   importLibrary(record);
   return libraryCounts(record);
 }
