@@ -1,0 +1,146 @@
+import { execFileSync } from 'node:child_process';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { html, startStandins, type Standins } from '../standins';
+import { REZERO_ID, rezeroWithNewEpisodes } from '../library/rezero';
+import { WatchPageModel } from '../pages/watch-page';
+import { AppWindow } from '../support/app-window';
+import { appProcesses, startAgain, webProcesses } from '../support/app-processes';
+import { decodePng, distinctColours, litShare } from '../support/png';
+import { startWeston, type Weston } from '../support/weston';
+
+// The same app on a Wayland compositor instead of the X server: a headless Weston of this file's own.
+
+let weston: Weston;
+let standins: Standins;
+let app: AppWindow | undefined;
+
+const GROUND: [number, number, number] = [13, 17, 23];
+
+const dunstctl = (...args: string[]): string => execFileSync('dunstctl', args, { encoding: 'utf8', stdio: 'pipe' });
+
+function launchOptions(extra: Record<string, string> = {}) {
+  return { env: { ...weston.env, SNL_TEST_SINGLE_INSTANCE: '1', ...extra }, acceptStandinCertificates: true };
+}
+
+/** The box of the output's pixels in the page's own ground colour: where the window's page is. */
+function groundBox(png: Buffer): { left: number; top: number; right: number; bottom: number } {
+  const { width, height, rgb } = decodePng(png);
+  const box = { left: width, top: height, right: -1, bottom: -1 };
+  for (let y = 0; y < height; y += 1)
+    for (let x = 0; x < width; x += 1)
+      if (rgb(x, y).every((value, index) => value === GROUND[index])) {
+        box.left = Math.min(box.left, x);
+        box.top = Math.min(box.top, y);
+        box.right = Math.max(box.right, x);
+        box.bottom = Math.max(box.bottom, y);
+      }
+  return box;
+}
+
+// What a headless compositor without input devices makes GDK say at start; a desktop has a seat.
+const NO_SEAT =
+  /^\(sinelaya-test:\d+\): Gdk-CRITICAL \*\*: [\d:.]+: gdk_seat_get_\w+: assertion 'GDK_IS_SEAT \(seat\)' failed$/;
+
+/** What the program printed, less blank lines and the warnings about the missing seat. */
+function besidesSeatWarnings(stderr: string): string[] {
+  return stderr.split('\n').filter((line) => line.trim() !== '' && !NO_SEAT.test(line));
+}
+
+beforeAll(async () => {
+  weston = await startWeston();
+  standins = await startStandins({ filedonName: 'filedon.co' });
+  app = await AppWindow.launch(launchOptions());
+  await new WatchPageModel(app).prepare(standins);
+}, 60_000);
+
+afterAll(async () => {
+  dunstctl('set-paused', 'false');
+  await app?.close();
+  await standins?.close();
+  await weston?.stop();
+});
+
+describe('the app on Wayland', () => {
+  it('shows its window on the compositor, with the home page drawn under a dark title bar', async () => {
+    if (!app) throw new Error('no window');
+    await app.waitFor('document.fonts.status === "loaded" && document.querySelector("nav")');
+    await app.waitForPictures();
+    const view = await app.screenshot('wayland-home-view');
+    expect(distinctColours(view)).toBeGreaterThan(16);
+
+    // What the compositor itself shows: the page at the window's size, under GTK's own title bar, dark.
+    const output = await weston.screenshot('wayland-home');
+    const shown = decodePng(output);
+    expect([shown.width, shown.height]).toEqual([1600, 1000]);
+    const page = groundBox(output);
+    expect(page.bottom - page.top + 1).toBe(700);
+    // Beside the title's letters, which are lighter.
+    for (let y = page.top - 30; y < page.top - 4; y += 1)
+      expect(Math.max(...shown.rgb(page.left + 20, y))).toBeLessThan(80);
+  }, 60_000);
+
+  it('holds one instance: a second start hands over and ends, quietly but for the seat warnings', async () => {
+    if (!app) throw new Error('no window');
+    const [first, ...others] = appProcesses(app.home);
+    expect(others).toEqual([]);
+    const web = webProcesses(first ?? 0);
+    expect(web).toHaveLength(1);
+
+    const second = await startAgain(app.home, weston.env);
+    expect(second.code).toBe(0);
+    expect(besidesSeatWarnings(second.stderr)).toEqual([]);
+    expect(appProcesses(app.home)).toEqual([first]);
+    expect(webProcesses(first ?? 0)).toEqual(web);
+  });
+
+  it('plays a video, and enters and leaves full screen on the whole output', async () => {
+    if (!app) throw new Error('no window');
+    const page = new WatchPageModel(app);
+    await page.open();
+    await page.waitForPlaying();
+    await app.pressKeys('f');
+    await app.waitFor(
+      'document.fullscreenElement === document.querySelector("video.video-player") && innerWidth === 1600 && innerHeight === 1000',
+    );
+    // Full screen composites: a frame is presented through compositing (a callback that never comes without it).
+    const presented = await app.executeAsync<boolean>(
+      `const done = arguments[0];
+       document.querySelector("video.video-player").requestVideoFrameCallback(() => done(true));
+       setTimeout(() => done(false), 5000);`,
+    );
+    expect(presented).toBe(true);
+    // The compositor's first frame at the new size may still hold the old one's painting; the picture then fills it.
+    await expect
+      .poll(async () => litShare(await weston.screenshot('wayland-full-screen')), { timeout: 5_000 })
+      .toBeGreaterThan(0.5);
+    await app.pressKeys('\uE00C');
+    await app.waitFor('document.fullscreenElement === null && innerWidth === 1100 && innerHeight === 700');
+    await page.waitForPlaying();
+    await weston.screenshot('wayland-watch');
+  }, 90_000);
+
+  it('opens the title a release notification announces when the user clicks it', async () => {
+    if (!app) throw new Error('no window');
+    const favorite = { animeId: REZERO_ID, title: 'Re:Zero Season 3', addedAt: 1, seenEpisodeCount: 4 };
+    await app.execute(
+      'localStorage.setItem("nontaru:library", arguments[0])',
+      JSON.stringify({ version: 1, favorites: [favorite] }),
+    );
+    standins.serve('otakudesu', `/anime/${REZERO_ID}/`, html(rezeroWithNewEpisodes(standins, [17])));
+    // The daemon stays on the session bus and draws on the X server; held back until the click is due.
+    dunstctl('close-all');
+    dunstctl('set-paused', 'true');
+    app = await app.restart(launchOptions());
+    await app.waitFor(`JSON.parse(localStorage.getItem('nontaru:library')).favorites[0].notifiedEpisodeCount === 5`);
+    await expect.poll(() => Number(dunstctl('count', 'waiting')), { timeout: 10_000 }).toBe(1);
+    dunstctl('set-paused', 'false');
+    await expect.poll(() => Number(dunstctl('count', 'displayed')), { timeout: 10_000 }).toBe(1);
+    expect(await app.execute<string>('return location.pathname')).toBe('/');
+
+    dunstctl('action', '0');
+    await app.waitFor(`location.pathname === '/anime/${REZERO_ID}'`);
+    await app.waitFor(`document.querySelector('.title-hero__title')?.textContent.includes('Re:Zero')`);
+    await app.waitForPictures();
+    await weston.screenshot('wayland-notification-clicked');
+  }, 120_000);
+});
