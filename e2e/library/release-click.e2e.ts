@@ -1,9 +1,8 @@
-import { execFileSync } from 'node:child_process';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
 import { testTls } from '../support/tls';
-import { html, startStandins, type Standins } from '../standins';
-import { REZERO_ID as ANIME_ID, rezeroWithNewEpisodes } from './rezero';
+import { startStandins, type Standins } from '../standins';
+import { clickReleaseBubble, resumeBubbles } from './release-bubble';
 
 let standins: Standins;
 let app: AppWindow | undefined;
@@ -13,39 +12,16 @@ beforeAll(async () => {
 });
 
 afterAll(async () => {
-  dunstctl('set-paused', 'false');
+  resumeBubbles();
   await app?.close();
   await standins?.close();
 });
-
-const dunstctl = (...args: string[]): string => execFileSync('dunstctl', args, { encoding: 'utf8', stdio: 'pipe' });
 
 describe('a release notification', () => {
   it('brings up the page of the title it announces when the user clicks it', async () => {
     const env = { SNL_TEST_CA_FILE: testTls().caFile };
     app = await AppWindow.launch({ env });
-    const favorite = { animeId: ANIME_ID, title: 'Re:Zero Season 3', addedAt: 1, seenEpisodeCount: 4 };
-    await app.execute(
-      `for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value);
-       localStorage.setItem('nontaru:library', arguments[1]);`,
-      standins.sourceOverrides,
-      JSON.stringify({ version: 1, favorites: [favorite] }),
-    );
-    standins.serve('otakudesu', `/anime/${ANIME_ID}/`, html(rezeroWithNewEpisodes(standins, [17])));
-    // Held back until the click is due, so the bubble cannot time out on a slow machine first.
-    dunstctl('close-all');
-    dunstctl('set-paused', 'true');
-    app = await app.restart({ env });
-    await app.waitFor(`JSON.parse(localStorage.getItem('nontaru:library')).favorites[0].notifiedEpisodeCount === 5`);
-    await expect.poll(() => Number(dunstctl('count', 'waiting')), { timeout: 10_000 }).toBe(1);
-    dunstctl('set-paused', 'false');
-    await expect.poll(() => Number(dunstctl('count', 'displayed')), { timeout: 10_000 }).toBe(1);
-    expect(await app.execute<string>('return location.pathname')).toBe('/');
-
-    // What a click on the bubble does: the daemon invokes the notification's default action.
-    dunstctl('action', '0');
-    await app.waitFor(`location.pathname === '/anime/${ANIME_ID}'`);
-    await app.waitFor(`document.querySelector('.title-hero__title')?.textContent.includes('Re:Zero')`);
+    app = await clickReleaseBubble(app, standins, (running) => running.restart({ env }));
     await app.screenshot('release-notification-clicked');
   }, 120_000);
 });

@@ -1,0 +1,48 @@
+import { execFileSync } from 'node:child_process';
+import { expect } from 'vitest';
+import type { AppWindow } from '../support/app-window';
+import { html, type Standins } from '../standins';
+import { REZERO_ID, rezeroWithNewEpisodes } from './rezero';
+
+const dunstctl = (...args: string[]): string => execFileSync('dunstctl', args, { encoding: 'utf8', stdio: 'pipe' });
+
+/** Lets the notification daemon show bubbles again, should a test stop while it holds them back. */
+export function resumeBubbles(): void {
+  dunstctl('set-paused', 'false');
+}
+
+/**
+ * Makes Re:Zero a favourite with a new episode out, starts the app again with `restart`, and clicks
+ * the release bubble it shows; resolves with the restarted window once it shows the title's page.
+ */
+export async function clickReleaseBubble(
+  app: AppWindow,
+  standins: Standins,
+  restart: (app: AppWindow) => Promise<AppWindow>,
+): Promise<AppWindow> {
+  const favorite = { animeId: REZERO_ID, title: 'Re:Zero Season 3', addedAt: 1, seenEpisodeCount: 4 };
+  await app.execute(
+    `for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value);
+     localStorage.setItem('nontaru:library', arguments[1]);`,
+    standins.sourceOverrides,
+    JSON.stringify({ version: 1, favorites: [favorite] }),
+  );
+  standins.serve('otakudesu', `/anime/${REZERO_ID}/`, html(rezeroWithNewEpisodes(standins, [17])));
+  // Held back until the click is due, so the bubble cannot time out on a slow machine first.
+  dunstctl('close-all');
+  dunstctl('set-paused', 'true');
+  const restarted = await restart(app);
+  await restarted.waitFor(
+    `JSON.parse(localStorage.getItem('nontaru:library')).favorites[0].notifiedEpisodeCount === 5`,
+  );
+  await expect.poll(() => Number(dunstctl('count', 'waiting')), { timeout: 10_000 }).toBe(1);
+  resumeBubbles();
+  await expect.poll(() => Number(dunstctl('count', 'displayed')), { timeout: 10_000 }).toBe(1);
+  expect(await restarted.execute<string>('return location.pathname')).toBe('/');
+
+  // What a click on the bubble does: the daemon invokes the notification's default action.
+  dunstctl('action', '0');
+  await restarted.waitFor(`location.pathname === '/anime/${REZERO_ID}'`);
+  await restarted.waitFor(`document.querySelector('.title-hero__title')?.textContent.includes('Re:Zero')`);
+  return restarted;
+}
