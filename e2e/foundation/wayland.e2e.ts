@@ -1,7 +1,6 @@
-import { execFileSync } from 'node:child_process';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { html, startStandins, type Standins } from '../standins';
-import { REZERO_ID, rezeroWithNewEpisodes } from '../library/rezero';
+import { startStandins, type Standins } from '../standins';
+import { clickReleaseBubble, resumeBubbles } from '../library/release-bubble';
 import { WatchPageModel } from '../pages/watch-page';
 import { AppWindow } from '../support/app-window';
 import { appProcesses, startAgain, webProcesses } from '../support/app-processes';
@@ -15,8 +14,6 @@ let standins: Standins;
 let app: AppWindow | undefined;
 
 const GROUND: [number, number, number] = [13, 17, 23];
-
-const dunstctl = (...args: string[]): string => execFileSync('dunstctl', args, { encoding: 'utf8', stdio: 'pipe' });
 
 function launchOptions(extra: Record<string, string> = {}) {
   return { env: { ...weston.env, SNL_TEST_SINGLE_INSTANCE: '1', ...extra }, acceptStandinCertificates: true };
@@ -54,7 +51,7 @@ beforeAll(async () => {
 }, 60_000);
 
 afterAll(async () => {
-  dunstctl('set-paused', 'false');
+  resumeBubbles();
   await app?.close();
   await standins?.close();
   await weston?.stop();
@@ -98,6 +95,8 @@ describe('the app on Wayland', () => {
     const page = new WatchPageModel(app);
     await page.open();
     await page.waitForPlaying();
+    // Compositing stays on throughout: turned off as full screen ends, it can take the web process down here.
+    expect(await app.execute('return window.__snlAcceleration')).toBe('allowed');
     await app.pressKeys('f');
     await app.waitFor(
       'document.fullscreenElement === document.querySelector("video.video-player") && innerWidth === 1600 && innerHeight === 1000',
@@ -121,25 +120,8 @@ describe('the app on Wayland', () => {
 
   it('opens the title a release notification announces when the user clicks it', async () => {
     if (!app) throw new Error('no window');
-    const favorite = { animeId: REZERO_ID, title: 'Re:Zero Season 3', addedAt: 1, seenEpisodeCount: 4 };
-    await app.execute(
-      'localStorage.setItem("nontaru:library", arguments[0])',
-      JSON.stringify({ version: 1, favorites: [favorite] }),
-    );
-    standins.serve('otakudesu', `/anime/${REZERO_ID}/`, html(rezeroWithNewEpisodes(standins, [17])));
-    // The daemon stays on the session bus and draws on the X server; held back until the click is due.
-    dunstctl('close-all');
-    dunstctl('set-paused', 'true');
-    app = await app.restart(launchOptions());
-    await app.waitFor(`JSON.parse(localStorage.getItem('nontaru:library')).favorites[0].notifiedEpisodeCount === 5`);
-    await expect.poll(() => Number(dunstctl('count', 'waiting')), { timeout: 10_000 }).toBe(1);
-    dunstctl('set-paused', 'false');
-    await expect.poll(() => Number(dunstctl('count', 'displayed')), { timeout: 10_000 }).toBe(1);
-    expect(await app.execute<string>('return location.pathname')).toBe('/');
-
-    dunstctl('action', '0');
-    await app.waitFor(`location.pathname === '/anime/${REZERO_ID}'`);
-    await app.waitFor(`document.querySelector('.title-hero__title')?.textContent.includes('Re:Zero')`);
+    // The daemon is the session bus's, drawing on the X server: the bubble is no part of the app's display.
+    app = await clickReleaseBubble(app, standins, (running) => running.restart(launchOptions()));
     await app.waitForPictures();
     await weston.screenshot('wayland-notification-clicked');
   }, 120_000);
