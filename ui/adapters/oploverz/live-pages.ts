@@ -1,7 +1,7 @@
 // The site as it is served now: server-rendered pages without theme classes or headings, so these
 // parsers go by addresses, the head's metas and "Label: Value" rows rather than by class names.
 import { pictureUrl } from '../../source';
-import { canonicalId, listItems, type NamedLink } from '../common';
+import { canonicalId, listItems, sizedPicture, type NamedLink } from '../common';
 import { oploverzLink } from './links';
 import type { EpisodeRef, OploverzItem } from './records';
 import { documentTitle, ownMeta } from './page-head';
@@ -128,7 +128,7 @@ function readPoster(doc: Document, slug: string | null, base: string): string | 
   const images = listItems(contentOf(doc), 'img[src]');
   const cover =
     slug === null ? undefined : images.find((image) => image.getAttribute('alt')?.trim() === `cover-${slug}`);
-  return pictureUrl(cover?.getAttribute('src') ?? ownMeta(doc, 'og:image'), base);
+  return sizedPicture(pictureUrl(cover?.getAttribute('src') ?? ownMeta(doc, 'og:image'), base));
 }
 
 /** "Tonton Sekarang": the link (round a button) to the page that plays the title. */

@@ -1,6 +1,14 @@
 // The old WordPress theme, which a mirror may still run.
 import { ApiError, pictureUrl } from '../../source';
-import { canonicalId, lastSegment, listItems, movieId, type AnimeListItem, type NamedLink } from '../common';
+import {
+  canonicalId,
+  lastSegment,
+  listItems,
+  movieId,
+  sizedPicture,
+  type AnimeListItem,
+  type NamedLink,
+} from '../common';
 import { oploverzLink } from './links';
 import type { EpisodeRef, MovieDetail, MovieInfo, MovieInfoLabel, OploverzItem } from './records';
 
@@ -27,7 +35,7 @@ export function parseCards(doc: Document, base: string): OploverzItem[] {
       title,
       url,
       slug,
-      posterUrl: pictureUrl(card.querySelector('img')?.getAttribute('src'), base),
+      posterUrl: sizedPicture(pictureUrl(card.querySelector('img')?.getAttribute('src'), base)),
       type: (card.querySelector('.typez')?.textContent ?? '').trim(),
     });
   }
@@ -84,7 +92,7 @@ export function parseMovieDetail(doc: Document, base: string): MovieDetail {
   }
   return {
     title,
-    posterUrl: pictureUrl(doc.querySelector('.thumb img')?.getAttribute('src'), base),
+    posterUrl: sizedPicture(pictureUrl(doc.querySelector('.thumb img')?.getAttribute('src'), base)),
     synopsis: parseSynopsis(doc, title),
     genres,
     info: parseInfo(doc),
