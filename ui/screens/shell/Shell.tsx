@@ -2,11 +2,13 @@ import { useRef, type ReactNode } from 'react';
 import { Outlet, useLocation } from 'react-router-dom';
 import { BottomBar } from './BottomBar';
 import { PullToRefresh } from './PullToRefresh';
+import { ShellKeys } from './ShellKeys';
 import { SideNav } from './SideNav';
 import { TopBar } from './TopBar';
 import { NARROW_QUERY, useMediaQuery } from './useMediaQuery';
 import { useOpenPathEntryPoints } from './useOpenPathEntryPoints';
 import { usePageEntrance } from './usePageEntrance';
+import { useHeadingFocus } from './useHeadingFocus';
 import { useScrollMemory } from './useScrollMemory';
 import { useSwipeNavigation } from './useSwipeNavigation';
 import '../../components/components.css';
@@ -28,6 +30,7 @@ function MainArea() {
   const entrance = usePageEntrance();
   useScrollMemory(areaRef);
   useSwipeNavigation(areaRef);
+  useHeadingFocus(areaRef);
   return (
     <main ref={areaRef} className="shell-main">
       <PullToRefresh areaRef={areaRef} />
@@ -45,6 +48,7 @@ export function Shell({ banner, favoritesBadge, services }: ShellSlots) {
   return (
     <div className="shell">
       {services}
+      <ShellKeys />
       {!narrow && <SideNav favoritesBadge={favoritesBadge} />}
       <div className="shell-column">
         {narrow && <TopBar />}

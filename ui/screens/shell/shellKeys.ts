@@ -1,0 +1,32 @@
+import { keyRows, type KeyTable } from '../../components/keys/keyTable';
+import type { KeySection } from '../../components/keys/KeyListDialog';
+import { PLAYER_KEYS } from '../../components/player/playback';
+import { READER_KEYS } from '../reader/readerRules';
+
+export type ShellKeyAction = 'search' | 'key-list';
+
+export const SHELL_KEYS: KeyTable<ShellKeyAction> = [
+  { keys: ['/'], shift: false, action: 'search', label: 'ke kolom pencarian' },
+  // Shift is how most layouts reach "?".
+  { keys: ['?'], action: 'key-list', label: 'daftar tombol ini' },
+];
+
+/** What the web view does by itself with these keys; listed so the user knows them, handled by no one here. */
+const VIEW_KEYS: KeyTable<'next' | 'previous' | 'press' | 'close' | 'scroll'> = [
+  { keys: ['Tab'], shift: false, action: 'next', label: 'ke tombol berikutnya' },
+  { keys: ['Tab'], shift: true, action: 'previous', label: 'ke tombol sebelumnya' },
+  { keys: ['Enter', ' '], action: 'press', label: 'buka atau tekan' },
+  { keys: ['Escape'], action: 'close', label: 'tutup menu atau dialog' },
+  { keys: ['ArrowUp', 'ArrowDown'], action: 'scroll', label: 'gulir halaman' },
+];
+
+const NAVIGATION: KeySection = { title: 'Navigasi', rows: [...keyRows(VIEW_KEYS), ...keyRows(SHELL_KEYS)] };
+const PLAYER: KeySection = { title: 'Pemutar video', rows: keyRows(PLAYER_KEYS) };
+const READER: KeySection = { title: 'Pembaca', rows: keyRows(READER_KEYS) };
+
+/** The key list of a page: its own keys first, then those of every page. */
+export function keySections(pathname: string): KeySection[] {
+  if (pathname.startsWith('/watch/') || pathname.startsWith('/movie/')) return [PLAYER, NAVIGATION];
+  if (pathname.startsWith('/read/')) return [READER, NAVIGATION];
+  return [NAVIGATION];
+}
