@@ -3,31 +3,13 @@ import { useEffect, useRef, useState } from 'react';
 import { Link, MemoryRouter, Route, Routes } from 'react-router-dom';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { READER_KEYS } from '../reader/readerRules';
-import { App } from './App';
-import { createQueryCache } from './queryCache';
+import { standInLayout, startApp } from './appInTests';
 import { headingMayTakeFocus, useHeadingFocus } from './useHeadingFocus';
 
-// jsdom lays nothing out: it has no media queries and no resize observation of its own.
-beforeEach(() => {
-  window.matchMedia = (query: string) =>
-    ({
-      matches: query.includes('reduced-motion'),
-      media: query,
-      addEventListener: () => undefined,
-      removeEventListener: () => undefined,
-    }) as unknown as MediaQueryList;
-  window.ResizeObserver = class {
-    observe() {}
-    unobserve() {}
-    disconnect() {}
-  };
-});
+beforeEach(() => standInLayout(() => false));
 afterEach(cleanup);
 
-function start(address: string) {
-  window.history.replaceState(null, '', address);
-  render(<App queryClient={createQueryCache()} />);
-}
+const start = startApp;
 
 const press = (key: string, target: Element = document.body, shiftKey = false) =>
   fireEvent.keyDown(target, { key, shiftKey });
