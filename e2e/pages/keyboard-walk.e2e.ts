@@ -11,6 +11,7 @@ const TAB = '\uE004';
 const ENTER = '\uE007';
 const ESCAPE = '\uE00C';
 const SHIFT = '\uE008';
+const ARROW_RIGHT = '\uE014';
 
 let standins: Standins;
 let app: AppWindow | undefined;
@@ -114,12 +115,13 @@ describe('the window from the keyboard alone', () => {
     await tabTo(app, focusedLink('/settings'), true);
     await app.pressKeys(ENTER);
     await app.waitFor(`location.pathname === "/settings" && ${HEADING_FOCUSED}`);
-    await tabTo(app, `${FOCUSED}?.getAttribute("role") === "radio" && ${FOCUSED}.textContent === "480p"`);
+    // The quality choice is one Tab stop, its chosen radio; arrows move the choice.
+    await tabTo(app, `${FOCUSED}?.getAttribute("role") === "radio"`);
+    await app.pressKeys(ARROW_RIGHT, ARROW_RIGHT);
+    await app.waitFor(`${FOCUSED}?.textContent === "480p" && ${FOCUSED}.getAttribute("aria-checked") === "true"`);
     await app.screenshot('focus-ring-setting');
-    await app.pressKeys(' ');
-    await app.waitFor(`${FOCUSED}?.getAttribute("aria-checked") === "true"`);
     expect((await library.read<{ preferredQuality?: number }>()).preferredQuality).toBe(480);
-    expect(await keyListOf(app, 'navigation')).toEqual(['Navigasi']);
+    expect(await keyListOf(app, 'settings')).toEqual(['Pilihan', 'Navigasi']);
     expect(await shell.path()).toBe('/settings');
   }, 300_000);
 });

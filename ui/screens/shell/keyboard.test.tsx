@@ -44,6 +44,7 @@ describe('the keys of every page', () => {
   it.each([
     ['/', ['Navigasi']],
     ['/watch/x-episode-1', ['Pemutar video', 'Navigasi']],
+    ['/settings', ['Pilihan', 'Navigasi']],
   ])('on %s the list has %j', (address, titles) => {
     start(address);
     press('?', document.body, true);

@@ -1,6 +1,7 @@
 import { keyRows, type KeyTable } from '../../components/keys/keyTable';
 import type { KeySection } from '../../components/keys/KeyListDialog';
 import { PLAYER_KEYS } from '../../components/player/playback';
+import { RADIO_KEYS } from '../../components/keys/radioKeys';
 import { READER_KEYS } from '../reader/readerRules';
 
 export type ShellKeyAction = 'search' | 'key-list';
@@ -23,10 +24,12 @@ const VIEW_KEYS: KeyTable<'next' | 'previous' | 'press' | 'close' | 'scroll'> = 
 const NAVIGATION: KeySection = { title: 'Navigasi', rows: [...keyRows(VIEW_KEYS), ...keyRows(SHELL_KEYS)] };
 const PLAYER: KeySection = { title: 'Pemutar video', rows: keyRows(PLAYER_KEYS) };
 const READER: KeySection = { title: 'Pembaca', rows: keyRows(READER_KEYS) };
+const CHOICES: KeySection = { title: 'Pilihan', rows: keyRows(RADIO_KEYS) };
 
 /** The key list of a page: its own keys first, then those of every page. */
 export function keySections(pathname: string): KeySection[] {
   if (pathname.startsWith('/watch/') || pathname.startsWith('/movie/')) return [PLAYER, NAVIGATION];
   if (pathname.startsWith('/read/')) return [READER, NAVIGATION];
+  if (pathname === '/settings') return [CHOICES, NAVIGATION];
   return [NAVIGATION];
 }
