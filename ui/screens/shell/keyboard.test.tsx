@@ -51,6 +51,17 @@ describe('the keys of every page', () => {
     const sections = within(screen.getByRole('dialog')).getAllByRole('region');
     expect(sections.map((section) => section.getAttribute('aria-label'))).toEqual(titles);
   });
+
+  it.each([
+    ['/', true],
+    ['/manga', true],
+    ['/settings', false],
+    ['/anime/x', false],
+  ])('on %s the list names "/" for the search: %s', (address, named) => {
+    start(address);
+    press('?', document.body, true);
+    expect(within(screen.getByRole('dialog')).queryByText('ke kolom pencarian') !== null).toBe(named);
+  });
 });
 
 describe('focus after a navigation', () => {

@@ -21,15 +21,26 @@ const VIEW_KEYS: KeyTable<'next' | 'previous' | 'press' | 'close' | 'scroll'> = 
   { keys: ['ArrowUp', 'ArrowDown'], action: 'scroll', label: 'gulir halaman' },
 ];
 
-const NAVIGATION: KeySection = { title: 'Navigasi', rows: [...keyRows(VIEW_KEYS), ...keyRows(SHELL_KEYS)] };
+// The pages with a search field of their own.
+const SEARCH_PAGES: readonly string[] = ['/', '/manga'];
+
+function navigation(pathname: string): KeySection {
+  const shell = SHELL_KEYS.filter((binding) => binding.action !== 'search' || SEARCH_PAGES.includes(pathname));
+  return { title: 'Navigasi', rows: [...keyRows(VIEW_KEYS), ...keyRows(shell)] };
+}
+
 const PLAYER: KeySection = { title: 'Pemutar video', rows: keyRows(PLAYER_KEYS) };
 const READER: KeySection = { title: 'Pembaca', rows: keyRows(READER_KEYS) };
 const CHOICES: KeySection = { title: 'Pilihan', rows: keyRows(RADIO_KEYS) };
 
+function ownSection(pathname: string): KeySection | null {
+  if (pathname.startsWith('/watch/') || pathname.startsWith('/movie/')) return PLAYER;
+  if (pathname.startsWith('/read/')) return READER;
+  return pathname === '/settings' ? CHOICES : null;
+}
+
 /** The key list of a page: its own keys first, then those of every page. */
 export function keySections(pathname: string): KeySection[] {
-  if (pathname.startsWith('/watch/') || pathname.startsWith('/movie/')) return [PLAYER, NAVIGATION];
-  if (pathname.startsWith('/read/')) return [READER, NAVIGATION];
-  if (pathname === '/settings') return [CHOICES, NAVIGATION];
-  return [NAVIGATION];
+  const own = ownSection(pathname);
+  return own ? [own, navigation(pathname)] : [navigation(pathname)];
 }
