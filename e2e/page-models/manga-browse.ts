@@ -5,6 +5,7 @@ export class MangaBrowsePage {
   constructor(private readonly app: AppWindow) {}
 
   async waitForCovers(): Promise<void> {
-    await this.app.locator('.paged-grid .manga-card').getByRole('img').first().waitFor();
+    // A card's cover stands beside its title, so it is decorative: no role to find it by.
+    await this.app.locator('.paged-grid .manga-card img').first().waitFor();
   }
 }

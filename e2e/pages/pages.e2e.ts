@@ -114,7 +114,7 @@ describe('home page', () => {
 });
 
 describe('anime page', () => {
-  it('starts at episode 1, offers the newest, labels the status and toggles the favourite', async () => {
+  it('starts at episode 1, offers the newest, labels the status and first airing, and toggles the favourite', async () => {
     serveDetail('twelve-sub-indo', { title: 'Dua Belas', status: 'Completed', episodes: 12 });
     const tab = await open('/anime/twelve-sub-indo');
     await tab.getByRole('heading', { name: 'Dua Belas', level: 1 }).waitFor();
@@ -123,6 +123,8 @@ describe('anime page', () => {
     );
     expect(await tab.getByRole('link', { name: 'Terbaru: Ep 12' }).count()).toBe(1);
     expect(await tab.locator('.anime-hero__facts').innerText()).toContain('Tamat');
+    // The saved page's "Okt 02, 2024", the Indonesian way.
+    expect(await tab.getByText('White Fox · 2 Okt 2024', { exact: true }).count()).toBe(1);
 
     await tab.getByRole('button', { name: 'Tambah ke Favorit' }).click();
     await tab.getByRole('button', { name: 'Favorit', pressed: true }).waitFor();

@@ -22,6 +22,7 @@
 #include "gtk/crash_recovery.hpp"
 #include "gtk/download_refusal.hpp"
 #include "gtk/full_screen_compositing.hpp"
+#include "gtk/history_buttons.hpp"
 #include "gtk/main_window.hpp"
 #include "gtk/navigation_guard.hpp"
 #include "gtk/single_instance.hpp"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     gtk_window_set_application(window.window(), instance->application());
     instance->on_activate([&window] { window.present(); });
     const snl::gtk::NavigationGuard guard(window.view());
+    const snl::gtk::HistoryButtons history_buttons(window.view());
     const snl::gtk::BodySender bodies(window.view());
     snl::app::HostServices services(
         launch_key, http_settings, std::move(updater_settings),

@@ -14,6 +14,7 @@ export {
   genrePageQuery,
   genresQuery,
   homeQuery,
+  qualityRank,
   scheduleQuery,
   streamQuery,
 } from '../otakudesu';

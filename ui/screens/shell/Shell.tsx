@@ -6,6 +6,7 @@ import { ShellKeys } from './ShellKeys';
 import { SideNav } from './SideNav';
 import { TopBar } from './TopBar';
 import { NARROW_QUERY, useMediaQuery } from './useMediaQuery';
+import { useHistoryKeys } from './useHistoryKeys';
 import { useOpenPathEntryPoints } from './useOpenPathEntryPoints';
 import { usePageEntrance } from './usePageEntrance';
 import { useHeadingFocus } from './useHeadingFocus';
@@ -45,6 +46,7 @@ function MainArea() {
 export function Shell({ banner, favoritesBadge, services }: ShellSlots) {
   const narrow = useMediaQuery(NARROW_QUERY);
   useOpenPathEntryPoints();
+  useHistoryKeys();
   return (
     <div className="shell">
       {services}
