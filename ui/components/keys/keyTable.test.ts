@@ -2,12 +2,13 @@ import { describe, expect, it } from 'vitest';
 import { PLAYER_KEY_HINT } from '../player/playback';
 import { isInModal, isTextEntry, keyAction, keyRows, type KeyTable } from './keyTable';
 
-const TABLE: KeyTable<'down' | 'up' | 'next' | 'help'> = [
+const TABLE: KeyTable<'down' | 'up' | 'next' | 'help' | 'back'> = [
   { keys: [' ', 'PageDown'], shift: false, action: 'down', label: 'turun' },
   { keys: [' '], shift: true, action: 'up', label: 'naik' },
   { keys: ['PageUp'], action: 'up', label: 'naik' },
   { keys: ['n'], shift: true, action: 'next', label: 'berikutnya' },
   { keys: ['?'], action: 'help', label: 'bantuan' },
+  { keys: ['ArrowLeft'], alt: true, action: 'back', label: 'kembali' },
 ];
 
 const press = (key: string, extra: Partial<{ shiftKey: boolean; ctrlKey: boolean; altKey: boolean }> = {}) =>
@@ -27,6 +28,9 @@ describe('keyAction', () => {
     ['?', { ctrlKey: true }, null],
     [' ', { altKey: true }, null],
     ['x', {}, null],
+    ['ArrowLeft', { altKey: true }, 'back'],
+    ['ArrowLeft', {}, null],
+    ['PageUp', { altKey: true }, null],
   ])('%j with %j gives %s', (key, extra, action) => {
     expect(press(key, extra)).toBe(action);
   });
@@ -39,6 +43,7 @@ describe('keyRows', () => {
       { keys: ['Shift+Spasi', 'Page Up'], label: 'naik' },
       { keys: ['Shift+N'], label: 'berikutnya' },
       { keys: ['?'], label: 'bantuan' },
+      { keys: ['Alt+←'], label: 'kembali' },
     ]);
   });
 

@@ -13,6 +13,8 @@ export interface KeyBinding<Action extends string> {
   keys: readonly string[];
   /** Whether Shift must be held (true) or must not be (false); absent, either way. */
   shift?: boolean;
+  /** Alt held, as for the browser's own history keys; without it Alt must not be. */
+  alt?: true;
   action: Action;
   /** What the key does, in the words of the key list. */
   label: string;
@@ -22,13 +24,15 @@ export type KeyTable<Action extends string> = readonly KeyBinding<Action>[];
 
 const normalised = (key: string) => (key.length === 1 ? key.toLowerCase() : key);
 
-/** The action of a key press; shortcuts of the system (with Control, Alt or Meta) are left alone. */
+/** The action of a key press; shortcuts of the system (with Control or Meta, or Alt unless bound) are left alone. */
 export function keyAction<Action extends string>(table: KeyTable<Action>, press: KeyPress): Action | null {
-  if (press.ctrlKey || press.altKey || press.metaKey) return null;
+  if (press.ctrlKey || press.metaKey) return null;
   const key = normalised(press.key);
   const found = table.find(
     (binding) =>
-      (binding.shift === undefined || binding.shift === press.shiftKey) && binding.keys.map(normalised).includes(key),
+      (binding.alt ?? false) === press.altKey &&
+      (binding.shift === undefined || binding.shift === press.shiftKey) &&
+      binding.keys.map(normalised).includes(key),
   );
   return found?.action ?? null;
 }
@@ -44,15 +48,15 @@ const KEY_NAMES: Readonly<Record<string, string>> = {
   Escape: 'Esc',
 };
 
-/** How one key of a binding is written for the user. */
-export function keyName(key: string, shift: boolean | undefined): string {
+/** How one key of a binding is written for the user, held keys first. */
+function keyName<Action extends string>(key: string, binding: KeyBinding<Action>): string {
   const name = KEY_NAMES[key] ?? (key.length === 1 && /\p{L}/u.test(key) ? key.toUpperCase() : key);
-  return shift ? `Shift+${name}` : name;
+  return `${binding.alt ? 'Alt+' : ''}${binding.shift ? 'Shift+' : ''}${name}`;
 }
 
 /** The keys of a binding as the key list writes them, e.g. ["Spasi", "K"]. */
-export function bindingKeys<Action extends string>(binding: KeyBinding<Action>): string[] {
-  return binding.keys.map((key) => keyName(key, binding.shift));
+function bindingKeys<Action extends string>(binding: KeyBinding<Action>): string[] {
+  return binding.keys.map((key) => keyName(key, binding));
 }
 
 /** One line of all a table's keys, for a hint under a control. */

@@ -3,6 +3,7 @@ import type { KeySection } from '../../components/keys/KeyListDialog';
 import { PLAYER_KEYS } from '../../components/player/playback';
 import { RADIO_KEYS } from '../../components/keys/radioKeys';
 import { READER_KEYS } from '../reader/readerRules';
+import { HISTORY_KEYS } from './goingBack';
 
 export type ShellKeyAction = 'search' | 'key-list';
 
@@ -26,7 +27,7 @@ const SEARCH_PAGES: readonly string[] = ['/', '/manga'];
 
 function navigation(pathname: string): KeySection {
   const shell = SHELL_KEYS.filter((binding) => binding.action !== 'search' || SEARCH_PAGES.includes(pathname));
-  return { title: 'Navigasi', rows: [...keyRows(VIEW_KEYS), ...keyRows(shell)] };
+  return { title: 'Navigasi', rows: [...keyRows(VIEW_KEYS), ...keyRows(HISTORY_KEYS), ...keyRows(shell)] };
 }
 
 const PLAYER: KeySection = { title: 'Pemutar video', rows: keyRows(PLAYER_KEYS) };
