@@ -56,6 +56,25 @@ describe('SettingsPage quality choice', () => {
     expect(checked()).toEqual(['480p']);
     expect(getLibrary().preferredQuality).toBe(480);
   });
+
+  it('is one Tab stop whose arrow keys move the choice, round at either end', () => {
+    showPage({});
+    const radios = () => screen.getAllByRole('radio');
+    const tabStops = () => radios().filter((radio) => radio.tabIndex === 0);
+    expect(tabStops().map((radio) => radio.textContent)).toEqual(['Otomatis (tertinggi)']);
+    for (const [key, quality] of [
+      ['ArrowRight', 720],
+      ['ArrowDown', 480],
+      ['End', 360],
+      ['ArrowRight', null],
+      ['ArrowLeft', 360],
+    ] as const) {
+      fireEvent.keyDown(tabStops()[0] ?? document.body, { key });
+      expect(getLibrary().preferredQuality).toBe(quality);
+      expect(tabStops()).toEqual([document.activeElement]);
+      expect(document.activeElement?.getAttribute('aria-checked')).toBe('true');
+    }
+  });
 });
 
 describe('SettingsPage backup', () => {

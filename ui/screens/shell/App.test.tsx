@@ -2,32 +2,18 @@ import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-libra
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { deliverHostEvent } from '../../host/events';
 import { App } from './App';
+import { standInLayout, startApp } from './appInTests';
 import { ErrorBoundary } from './ErrorBoundary';
 import { createQueryCache } from './queryCache';
 
-// jsdom lays nothing out: it has no media queries and no resize observation of its own.
 let narrow = false;
 beforeEach(() => {
   narrow = false;
-  window.matchMedia = (query: string) =>
-    ({
-      matches: query.includes('max-width: 767px') ? narrow : query.includes('reduced-motion'),
-      media: query,
-      addEventListener: () => undefined,
-      removeEventListener: () => undefined,
-    }) as unknown as MediaQueryList;
-  window.ResizeObserver = class {
-    observe() {}
-    unobserve() {}
-    disconnect() {}
-  };
+  standInLayout(() => narrow);
 });
 afterEach(cleanup);
 
-function start(address: string) {
-  window.history.replaceState(null, '', address);
-  return render(<App queryClient={createQueryCache()} />);
-}
+const start = startApp;
 
 const here = () => `${window.location.pathname}${window.location.search}`;
 const container = () => document.querySelector('.page-container');
