@@ -3,6 +3,7 @@ import { donateUrl } from '../../source';
 import { BackupPanel } from './BackupPanel';
 import { DonatePanel } from './DonatePanel';
 import { QualityPanel } from './QualityPanel';
+import { SourceHealthPanel } from './SourceHealthPanel';
 import { UpdatePanel } from './UpdatePanel';
 import './settings.css';
 
@@ -17,6 +18,7 @@ export function SettingsPage() {
         <BackupPanel historyCount={library.history.length} favoriteCount={library.favorites.length} />
         <UpdatePanel />
         {donation !== null && <DonatePanel url={donation} />}
+        <SourceHealthPanel />
       </div>
     </div>
   );
