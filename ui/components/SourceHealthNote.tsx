@@ -2,7 +2,7 @@ import { RefreshCw } from 'lucide-react';
 import { useAppUpdate } from '../library/update';
 import { HEALTH_SOURCES, failureSourceOf, healthState } from '../source';
 import { healthNoteText } from './sourceHealthTexts';
-import { useSourceHealth } from './useSourceHealth';
+import { useSourceHealth } from '../library';
 
 /** A site that changed its pages needs a new version of the app: offer the update check. */
 function UpdateCheck() {

@@ -1,5 +1,5 @@
 import { HEALTH_LABELS, lastWorkingText } from '../../components/sourceHealthTexts';
-import { useSourceHealth } from '../../components/useSourceHealth';
+import { useSourceHealth } from '../../library';
 import { HEALTH_SOURCES, healthState } from '../../source';
 import { SettingsPanel } from './SettingsPanel';
 
