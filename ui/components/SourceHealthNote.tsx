@@ -1,27 +1,35 @@
 import { RefreshCw } from 'lucide-react';
+import { useState } from 'react';
 import { useAppUpdate } from '../library/update';
 import { HEALTH_SOURCES, failureSourceOf, healthState } from '../source';
 import { healthNoteText } from './sourceHealthTexts';
 import { useSourceHealth } from '../library';
 
+/** What the check the user asked for found; an offer is also announced by the update banner. */
+function checkResult(update: ReturnType<typeof useAppUpdate>): string {
+  if (update.isError) return 'Tidak bisa mengecek pembaruan.';
+  return update.data ? `Versi ${update.data.version} tersedia.` : 'Sudah versi terbaru.';
+}
+
 /** A site that changed its pages needs a new version of the app: offer the update check. */
 function UpdateCheck() {
   const update = useAppUpdate();
+  const [asked, setAsked] = useState(false);
   return (
     <>
       <button
         type="button"
         className="btn btn-secondary btn-sm"
         disabled={update.isFetching}
-        onClick={() => void update.refetch()}
+        onClick={() => {
+          setAsked(true);
+          void update.refetch();
+        }}
       >
         <RefreshCw size={16} aria-hidden="true" />
         {update.isFetching ? 'Mengecek…' : 'Cek pembaruan'}
       </button>
-      {/* An offer shows in the update banner. */}
-      {!update.isFetching && update.isSuccess && update.data === null && (
-        <span className="error-box__note">Sudah versi terbaru.</span>
-      )}
+      {asked && !update.isFetching && <span className="error-box__note">{checkResult(update)}</span>}
     </>
   );
 }
