@@ -110,9 +110,9 @@ const HOST_FAILURE_TEXTS: Record<'timeout' | 'certificate' | 'connect', string> 
 // A missing item is the site answering, not the site failing.
 const ANSWERING_STATUSES = new Set([404, 410]);
 
-function noteAnswered(url: string, startedAt: number): void {
+function noteAnswered(url: string, ms: number): void {
   const key = healthKeyOf(url);
-  if (key) noteOutcome(key, { kind: 'answered', ms: Date.now() - startedAt });
+  if (key) noteOutcome(key, { kind: 'answered', ms });
 }
 
 async function exchange(url: string, options: SourceFetchOptions): Promise<Exchange> {
@@ -141,7 +141,7 @@ async function exchange(url: string, options: SourceFetchOptions): Promise<Excha
     response.body?.cancel().catch(() => undefined);
     const error = new ApiError(errorStatusText(response.status), response.status);
     if (!ANSWERING_STATUSES.has(response.status)) throw sourceFailure(error, url, 'status');
-    noteAnswered(url, startedAt);
+    noteAnswered(url, Date.now() - startedAt);
     throw error;
   }
   return { url, response, release, timedOut, startedAt };
@@ -153,19 +153,14 @@ async function exchange(url: string, options: SourceFetchOptions): Promise<Excha
  */
 export async function sourceFetch(url: string, options: SourceFetchOptions = {}): Promise<Response> {
   const answer = await exchange(url, options);
-  noteAnswered(url, answer.startedAt);
+  noteAnswered(url, Date.now() - answer.startedAt);
   return answer.response;
 }
 
-/**
- * The body as text, or the caller's cancellation, or `failureText` for any other failure. A body
- * read whole counts as the source's answer, its time the request's.
- */
+/** The body as text, or the caller's cancellation, or `failureText` for any other failure. */
 async function readBody(answer: Exchange, signal: AbortSignal | undefined, failureText: string): Promise<string> {
   try {
-    const text = await answer.response.text();
-    noteAnswered(answer.url, answer.startedAt);
-    return text;
+    return await answer.response.text();
   } catch (failure) {
     if (signal?.aborted) throw failure;
     throw sourceFailure(new ApiError(failureText), answer.url, answer.timedOut() ? 'timeout' : 'unreadable');
@@ -182,11 +177,34 @@ function parseJson(text: string, url: string, failureText: string): unknown {
   }
 }
 
-export async function fetchHtml(url: string, signal?: AbortSignal): Promise<Document> {
-  const text = await readBody(await exchange(url, { signal }), signal, TIMEOUT_TEXT);
+/** A page that has arrived; it counts as its source answering once its reader found what it needs. */
+export interface LoadedPage {
+  doc: Document;
+  countAnswer: () => void;
+}
+
+export async function loadHtml(url: string, signal?: AbortSignal): Promise<LoadedPage> {
+  const answer = await exchange(url, { signal });
+  const text = await readBody(answer, signal, TIMEOUT_TEXT);
+  const ms = Date.now() - answer.startedAt;
   if (text.trim() === '') throw sourceFailure(new ApiError(EMPTY_PAGE_TEXT), url, 'unreadable');
   // A parsed document runs no scripts; its links stay as written.
-  return new DOMParser().parseFromString(text, 'text/html');
+  const doc = new DOMParser().parseFromString(text, 'text/html');
+  return { doc, countAnswer: () => noteAnswered(url, ms) };
+}
+
+/** A page whatever it holds: its arrival counts as the source answering. */
+export async function fetchHtml(url: string, signal?: AbortSignal): Promise<Document> {
+  const page = await loadHtml(url, signal);
+  page.countAnswer();
+  return page.doc;
+}
+
+/** A body read whole counts as the source's answer, its time the request's. */
+async function answeredText(answer: Exchange, signal: AbortSignal | undefined, failureText: string): Promise<string> {
+  const text = await readBody(answer, signal, failureText);
+  noteAnswered(answer.url, Date.now() - answer.startedAt);
+  return text;
 }
 
 export async function fetchJson(
@@ -194,7 +212,7 @@ export async function fetchJson(
   headers: Record<string, string> = {},
   signal?: AbortSignal,
 ): Promise<unknown> {
-  const text = await readBody(await exchange(url, { headers, signal }), signal, INVALID_JSON_TEXT);
+  const text = await answeredText(await exchange(url, { headers, signal }), signal, INVALID_JSON_TEXT);
   return parseJson(text, url, INVALID_JSON_TEXT);
 }
 
@@ -225,5 +243,5 @@ export async function postForm(
       Referer: referrer,
     },
   });
-  return parseJson(await readBody(answer, signal, INVALID_FORM_ANSWER_TEXT), url, INVALID_FORM_ANSWER_TEXT);
+  return parseJson(await answeredText(answer, signal, INVALID_FORM_ANSWER_TEXT), url, INVALID_FORM_ANSWER_TEXT);
 }

@@ -36,7 +36,7 @@ describe('how outcomes become a source state', () => {
     expect(healthState(after(outcomes))).toBe(state);
   });
 
-  it('a page read as changed the moment it loaded counts as changed', () => {
+  it('of an answer and a failure in the same moment, the failure counts', () => {
     const loaded = recordOutcome(EMPTY_HEALTH, quick, 5_000);
     expect(healthState(recordOutcome(loaded, { kind: 'changed' }, 5_000))).toBe('changed');
   });

@@ -46,7 +46,7 @@ export function medianTime(times: readonly number[]): number | null {
 
 export function healthState(health: SourceHealth): HealthState {
   const { lastSuccess, lastFailure } = health;
-  // A page that loaded but could not be read counts after its own load, which came a moment before.
+  // Of an answer and a failure in the same millisecond, the failure is the news.
   if (lastFailure && (lastSuccess === null || lastFailure.at >= lastSuccess)) {
     if (lastFailure.kind === 'changed') return 'changed';
     return lastFailure.kind === 'timeout' ? 'slow' : 'down';

@@ -102,6 +102,8 @@ describe('a page the adapter cannot read', () => {
     const { source, page, stateOf } = await freshWindow(() => new Response('<html><body>baru</body></html>'));
     const error = await failureOf(source.readPage(page('/anime/x/'), undefined, await notFound()));
     expect([source.failureKindOf(error), stateOf('otakudesu')]).toEqual(['changed', 'changed']);
+    // The page arrived, but the site did not work as the app needs: it is not its last working time.
+    expect(source.sourceHealth().otakudesu?.lastSuccess).toBeNull();
   });
 
   it('keeps the kind of a further request that failed while the page was read', async () => {

@@ -1,29 +1,42 @@
 import { ApiError } from './api-error';
-import { fetchHtml } from './fetch';
+import { type LoadedPage, loadHtml } from './fetch';
 import { failureKindOf, healthKeyOf, noteOutcome, sourceFailure } from './health';
 
 /**
- * A page of a source read by its adapter's `parse`. The page loaded, so an adapter's own sentence
- * raised while reading it (its essential element is missing) means the site changed the page.
+ * A page of `url` read by its adapter's `parse`. The page loaded, so an adapter's own sentence raised
+ * while reading it (its essential element is missing), or a result `isEmpty` finds empty, means the
+ * site changed the page; only a page read as it should counts as the site answering.
  */
-export async function readPage<T>(
+export async function readLoadedPage<T>(
   url: string,
-  signal: AbortSignal | undefined,
+  page: LoadedPage,
   parse: (doc: Document) => T | Promise<T>,
+  isEmpty: (result: T) => boolean = () => false,
 ): Promise<T> {
-  const doc = await fetchHtml(url, signal);
-  return readLoadedPage(url, () => parse(doc));
-}
-
-/** The same for a page of `url` the adapter has already loaded. */
-export async function readLoadedPage<T>(url: string, parse: () => T | Promise<T>): Promise<T> {
+  let result: T;
   try {
-    return await parse();
+    result = await parse(page.doc);
   } catch (failure) {
     // A failure of a further request says what it is itself.
     if (failure instanceof ApiError && failureKindOf(failure) === null) throw sourceFailure(failure, url, 'changed');
     throw failure;
   }
+  if (isEmpty(result)) noteChanged(url);
+  else page.countAnswer();
+  return result;
+}
+
+function noteChanged(url: string): void {
+  const key = healthKeyOf(url);
+  if (key) noteOutcome(key, { kind: 'changed' });
+}
+
+export async function readPage<T>(
+  url: string,
+  signal: AbortSignal | undefined,
+  parse: (doc: Document) => T | Promise<T>,
+): Promise<T> {
+  return readLoadedPage(url, await loadHtml(url, signal), parse);
 }
 
 /** A list page: one that loads but lists nothing is a page the site changed too. */
@@ -32,13 +45,5 @@ export async function readListPage<T extends { items: readonly unknown[] }>(
   signal: AbortSignal | undefined,
   parse: (doc: Document) => T,
 ): Promise<T> {
-  const list = await readPage(url, signal, parse);
-  if (list.items.length === 0) noteEmptyList(url);
-  return list;
-}
-
-/** For a list the adapter cuts from a page it read itself. */
-export function noteEmptyList(url: string): void {
-  const key = healthKeyOf(url);
-  if (key) noteOutcome(key, { kind: 'changed' });
+  return readLoadedPage(url, await loadHtml(url, signal), parse, (list) => list.items.length === 0);
 }

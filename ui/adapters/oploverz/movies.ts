@@ -1,4 +1,4 @@
-import { ApiError, fetchHtml, noteEmptyList, readListPage, readLoadedPage, readPage, sourceBase } from '../../source';
+import { ApiError, fetchHtml, readListPage, readLoadedPage, readPage, sourceBase } from '../../source';
 import { encodeId, pageBounds, playableSource, type AnimeListItem, type PagedList } from '../common';
 import { parseListing, parseMoviePage } from './pages';
 import { movieListItem } from './parsers';
@@ -24,8 +24,12 @@ export async function fetchMovieList(page = 1, signal?: AbortSignal): Promise<Pa
   const indexUrl = `${base}/series`;
   const index = await fetchOr404(indexUrl, signal);
   if (index === null) return fetchWordpressMovieList(page, base, signal);
-  const movies = parseListing(index, base).filter((item) => item.type === 'Movie');
-  if (movies.length === 0) noteEmptyList(indexUrl);
+  const movies = await readLoadedPage(
+    indexUrl,
+    index,
+    (doc) => parseListing(doc, base).filter((item) => item.type === 'Movie'),
+    (found) => found.length === 0,
+  );
   const totalPages = Math.max(1, Math.ceil(movies.length / MOVIES_PER_PAGE));
   return {
     items: movies.slice((page - 1) * MOVIES_PER_PAGE, page * MOVIES_PER_PAGE).map(movieListItem),
@@ -37,7 +41,7 @@ export async function fetchMovieDetail(slug: string, signal?: AbortSignal): Prom
   const base = sourceBase('oploverz');
   const liveUrl = `${base}/movie/${encodeId(slug)}`;
   const live = await fetchOr404(liveUrl, signal);
-  if (live !== null) return readLoadedPage(liveUrl, () => parseMoviePage(live, base, liveUrl));
+  if (live !== null) return readLoadedPage(liveUrl, live, (doc) => parseMoviePage(doc, base, liveUrl));
   const wordpressUrl = `${base}/anime/${encodeId(slug)}/`;
   return readPage(wordpressUrl, signal, (doc) => parseMoviePage(doc, base, wordpressUrl));
 }
