@@ -3,7 +3,7 @@ import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import type { Standins } from '../standins';
-import { startBrowserHarness, type BrowserHarness } from '../standins/browser-harness';
+import { startBrowserHarness, type BrowserHarness } from '../harness/browser-harness';
 import type { OperationName } from './harness/main';
 
 const HARNESS = join(dirname(fileURLToPath(import.meta.url)), 'harness');

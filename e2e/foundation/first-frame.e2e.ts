@@ -1,5 +1,6 @@
 import { spawn } from 'node:child_process';
 import { afterEach, describe, expect, it } from 'vitest';
+import { Shell } from '../page-models/shell';
 import { AppWindow } from '../support/app-window';
 
 // Where the centred 1100 × 700 window lands on the 1600 × 1000 virtual screen, grabbed at a tenth.
@@ -48,7 +49,8 @@ describe('the first frames of the window', () => {
     const grab = grabScreen();
     await grab.started;
     app = await AppWindow.launch();
-    await app.waitFor('document.fonts.status === "loaded" && document.querySelector("nav")');
+    await new Shell(app).mainNavigation().waitFor();
+    await app.waitFor('document.fonts.status === "loaded"');
     const means = await grab.stop();
 
     expect(means.length).toBeGreaterThan(10);

@@ -4,9 +4,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, beforeAll, afterAll, describe, expect, it } from 'vitest';
 import { startStandins, type Standins } from '../standins';
+import { AnimeDetailPage } from '../page-models/anime-detail';
+import { Shell } from '../page-models/shell';
+import { StoredLibrary } from '../page-models/stored-library';
 import { AppWindow } from '../support/app-window';
 
-const ANIME_PAGE = 'app://localhost/anime/ksatria-senja-sub-indo';
+const ANIME_ID = 'ksatria-senja-sub-indo';
 const IS_ROOT = process.getuid?.() === 0;
 
 let standins: Standins;
@@ -38,20 +41,10 @@ function descendants(root: number): number[] {
 
 /** Opens the anime page on the stand-ins and adds the title to the favourites, as a user does. */
 async function addFavorite(window: AppWindow): Promise<void> {
-  await window.execute(
-    'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
-    standins.sourceOverrides,
-  );
-  await window.navigate(ANIME_PAGE);
-  await window.waitFor('[...document.querySelectorAll("button")].some((b) => b.textContent === "Tambah ke Favorit")');
-  await window.click('xpath', "//button[normalize-space()='Tambah ke Favorit']");
-  await window.waitFor('document.querySelector("button[aria-pressed=true]")?.textContent === "Favorit"');
+  await new StoredLibrary(window).pointAt(standins);
+  await new Shell(window).open(`/anime/${ANIME_ID}`);
+  await new AnimeDetailPage(window).addToFavourites();
 }
-
-const favoriteIds = (window: AppWindow) =>
-  window.execute<string[]>(
-    'return (JSON.parse(localStorage.getItem("nontaru:library") ?? "{}").favorites ?? []).map((f) => f.animeId)',
-  );
 
 describe('a change the page showed as done', () => {
   it('survives the whole process tree killed 100 ms later', async () => {
@@ -63,8 +56,9 @@ describe('a change the page showed as done', () => {
     await app.close().catch(() => undefined);
 
     app = await AppWindow.launch({ home: app.home });
-    await app.waitFor(`JSON.parse(localStorage.getItem("nontaru:library") ?? "{}").favorites?.length === 1`);
-    expect(await favoriteIds(app)).toEqual(['ksatria-senja-sub-indo']);
+    const library = new StoredLibrary(app);
+    await library.waitForFavouriteCount(1);
+    expect(await library.favouriteIds()).toEqual([ANIME_ID]);
   }, 90_000);
 
   // Mounting a small file system needs root, as CI runs.
@@ -77,7 +71,7 @@ describe('a change the page showed as done', () => {
       execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=8m', 'tmpfs', data]);
       try {
         app = await AppWindow.launch({ home });
-        await app.waitFor('document.querySelector("nav")');
+        await new Shell(app).mainNavigation().waitFor();
         // Whatever room is left goes to one file: every later write fails with "no space".
         try {
           execFileSync('dd', ['if=/dev/zero', `of=${join(data, 'filler')}`, 'bs=64k'], { stdio: 'ignore' });
@@ -85,9 +79,7 @@ describe('a change the page showed as done', () => {
           // dd ends with an error once the disk is full
         }
         await addFavorite(app);
-        await app.waitFor(
-          'document.querySelector("[role=alert]")?.textContent.startsWith("Penyimpanan perangkat penuh")',
-        );
+        await new Shell(app).unsavedAlert().waitFor();
         await app.close();
         app = undefined;
       } finally {

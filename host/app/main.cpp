@@ -22,6 +22,7 @@
 #include "gtk/crash_recovery.hpp"
 #include "gtk/download_refusal.hpp"
 #include "gtk/full_screen_compositing.hpp"
+#include "gtk/history_buttons.hpp"
 #include "gtk/main_window.hpp"
 #include "gtk/navigation_guard.hpp"
 #include "gtk/single_instance.hpp"
@@ -39,7 +40,18 @@ namespace {
   std::exit(EXIT_FAILURE);
 }
 
-snl::glib::GObjectPtr<WebKitWebContext> make_context() {
+// Before every web process starts, the one a crash reload starts included: WebKit loads every library
+// in the folder into it.
+void point_to_web_extension(WebKitWebContext* context, gpointer folder) {
+  try {
+    const auto path = static_cast<snl::platform::WebExtensionFolder*>(folder)->prepare().string();
+    webkit_web_context_set_web_extensions_directory(context, path.c_str());
+  } catch (const std::exception& error) {
+    fatal(std::string("web extension: ") + error.what());
+  }
+}
+
+snl::glib::GObjectPtr<WebKitWebContext> make_context(snl::platform::WebExtensionFolder& extension) {
   const auto data = snl::platform::app_data_dir().string();
   const auto cache = snl::platform::app_cache_dir().string();
   auto manager = snl::glib::adopt(webkit_website_data_manager_new(
@@ -47,10 +59,8 @@ snl::glib::GObjectPtr<WebKitWebContext> make_context() {
   auto context = snl::glib::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
   if (!context) throw std::runtime_error("cannot create the web context");
   // Response bodies reach the page through it (see BodySender).
-  const auto extensions = snl::platform::place_web_extension(snl::web_extension::embedded_library(),
-                                                             snl::platform::app_runtime_dir())
-                              .string();
-  webkit_web_context_set_web_extensions_directory(context.get(), extensions.c_str());
+  g_signal_connect(context.get(), "initialize-web-extensions", G_CALLBACK(point_to_web_extension),
+                   &extension);
   // Test builds only: the stand-ins' own certificate, for the hosts they listen on.
   for (const auto& pem : snl::platform::web_view_certificates()) {
     GError* raw = nullptr;
@@ -106,7 +116,9 @@ int main(int argc, char** argv) {
         http_settings.extra_ca_file};
     updater_settings.release_page = snl::config::kReleasePage;
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
-    auto context = make_context();
+    snl::platform::WebExtensionFolder extension(snl::web_extension::embedded_library(),
+                                                g_get_user_runtime_dir(), snl::config::kIdentifier);
+    auto context = make_context(extension);
     const snl::gtk::DownloadRefusal downloads(context.get());
     snl::gtk::register_app_scheme(context.get(), assets);
     auto content = snl::glib::adopt(webkit_user_content_manager_new());
@@ -129,6 +141,7 @@ int main(int argc, char** argv) {
     gtk_window_set_application(window.window(), instance->application());
     instance->on_activate([&window] { window.present(); });
     const snl::gtk::NavigationGuard guard(window.view());
+    const snl::gtk::HistoryButtons history_buttons(window.view());
     const snl::gtk::BodySender bodies(window.view());
     snl::app::HostServices services(
         launch_key, http_settings, std::move(updater_settings),

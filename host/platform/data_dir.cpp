@@ -14,8 +14,4 @@ std::filesystem::path app_cache_dir() {
   return std::filesystem::path(g_get_user_cache_dir()) / config::kIdentifier;
 }
 
-std::filesystem::path app_runtime_dir() {
-  return std::filesystem::path(g_get_user_runtime_dir()) / config::kIdentifier;
-}
-
 }  // namespace snl::platform

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { filedonPlayer, html, serveSites } from '../testing/site-host';
+import { filedonPlayer, serveSites } from '../testing/site-host';
 import episodeHtml from './fixtures/live/episode-frieren-5.html?raw';
 import movieEpisodeHtml from './fixtures/live/episode-kimi-no-na-wa-1.html?raw';
 import movieHtml from './fixtures/live/movie-kimi-no-na-wa.html?raw';
@@ -8,10 +8,7 @@ import indexHtml from './fixtures/live/series-index.html?raw';
 import oldMovieHtml from './fixtures/movie-kimi-no-na-wa.html?raw';
 import { findFallbackEpisode } from './lookups';
 import { MOVIES_PER_PAGE, NO_MOVIE_PLAYER_TEXT, fetchMovieDetail, fetchMovieList, fetchMovieStreams } from './movies';
-
-// The tests' base is the build's default; the saved pages name the site's current host.
-const BASE = 'https://oploverz.am';
-const atBase = (text: string) => html(text.replaceAll('https://anime.oploverz.ac', BASE));
+import { BASE, atBase } from './testing/saved-pages';
 
 function currentSite(pages: Record<string, string> = {}) {
   const paths: Record<string, string> = {
@@ -127,7 +124,7 @@ describe('movies on the current site', () => {
   });
 
   it('falls back to the old theme’s address when the mirror has no /movie/ page', async () => {
-    const host = serveSites((url) => (url.pathname === '/anime/kimi-no-na-wa/' ? html(oldMovieHtml) : undefined));
+    const host = serveSites((url) => (url.pathname === '/anime/kimi-no-na-wa/' ? atBase(oldMovieHtml) : undefined));
     const detail = await fetchMovieDetail('kimi-no-na-wa');
     expect(host.requests.map((request) => request.url)).toEqual([
       `${BASE}/movie/kimi-no-na-wa`,

@@ -7,14 +7,14 @@ import { GenreChips } from '../../components/GenreChips';
 import { HeroBackdrop } from '../../components/HeroBackdrop';
 import { FavoriteButton } from '../../components/FavoriteButton';
 import { TitleHero } from '../../components/TitleHero';
-import { animeFacts, mainAction } from './animeFacts';
+import { animeByline, animeFacts, mainAction } from './animeFacts';
 
 /** The anime's poster and facts, with the ways to start watching and the favourite toggle. */
 export function AnimeHero({ detail, library }: { detail: AnimeDetail; library: Library }) {
   const action = mainAction(detail, library);
   const newest = detail.episodes[0];
   const isFavorite = library.favorites.some((favorite) => favorite.animeId === detail.id);
-  const byline = [detail.studios, detail.aired].filter(Boolean).join(' · ');
+  const byline = animeByline(detail);
   return (
     <HeroBackdrop src={detail.posterUrl}>
       <TitleHero title={detail.title} posterUrl={detail.posterUrl}>
