@@ -1,4 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { MangaBrowsePage } from '../page-models/manga-browse';
+import { SettingsPage } from '../page-models/settings';
+import { Shell } from '../page-models/shell';
 import { AppWindow, freePort } from '../support/app-window';
 import { html, startStandins, type Standins, type StandinName } from '../standins';
 
@@ -18,12 +21,6 @@ afterAll(async () => {
 const SITES: StandinName[] = ['oploverz', 'komiku', 'komikuApi', 'kitsu'];
 const logLengths = () => SITES.map((site) => standins.sites[site].log.length);
 
-const SHOWN_STATES = `return Object.fromEntries([...document.querySelectorAll('.settings-sources li')].map(
-  (row) => [row.getAttribute('aria-label'), row.querySelector('.settings-source__state').textContent]))`;
-
-const NOTE_IS = (text: string) =>
-  `document.querySelector('[role=alert] .error-box__note')?.textContent === ${JSON.stringify(text)}`;
-
 describe('source health from the app’s own traffic', () => {
   it('shows a stopped site as unreachable, a changed one as changed and a slow one as slow, asking nothing more', async () => {
     // Otakudesu has stopped: its address leads to a port where nothing listens.
@@ -42,26 +39,28 @@ describe('source health from the app’s own traffic', () => {
     });
     await app.reload();
     await app.waitForLoad();
+    const shell = new Shell(app);
     const oploverzBefore = standins.sites.oploverz.log.length;
     const komikuApiBefore = standins.sites.komikuApi.log.length;
 
-    await app.navigate('app://localhost/movie/kimi-no-na-wa');
-    await app.waitFor(NOTE_IS('Halaman Oploverz berubah; pembaruan aplikasi diperlukan.'), 30_000);
-    await app.navigate('app://localhost/manga');
-    await app.waitFor('document.querySelector(".manga-card")', 30_000);
-    await app.navigate('app://localhost/anime/sousou-frieren-s2-sub-indo');
-    await app.waitFor(NOTE_IS('Otakudesu sedang tidak bisa dihubungi.'), 30_000);
+    // Each page is a new document: what the last one learnt comes from its stored record.
+    await shell.open('/movie/kimi-no-na-wa');
+    await shell
+      .pageErrorNote()
+      .waitFor({ text: 'Halaman Oploverz berubah; pembaruan aplikasi diperlukan.', timeoutMs: 30_000 });
+    await shell.open('/manga');
+    await new MangaBrowsePage(app).waitForCovers();
+    await shell.open('/anime/sousou-frieren-s2-sub-indo');
+    await shell.pageErrorNote().waitFor({ text: 'Otakudesu sedang tidak bisa dihubungi.', timeoutMs: 30_000 });
     await app.screenshot('source-health-anime-down');
 
     const beforeSettings = logLengths();
-    await app.click('css selector', 'a[href="/settings"]');
-    await app.waitFor('document.querySelector(".settings-sources")');
-    expect(await app.execute<Record<string, string>>(SHOWN_STATES)).toMatchObject({
+    await shell.navigateTo('Pengaturan');
+    expect(await new SettingsPage(app).sourceStates()).toMatchObject({
       Otakudesu: 'Tidak bisa dihubungi',
       Oploverz: 'Halaman berubah',
       'Komiku (daftar)': 'Lambat',
     });
-    await app.execute('document.querySelector(".settings-sources").scrollIntoView({ block: "center" })');
     await app.screenshot('source-health-settings');
 
     // Showing the states asked no site anything, and the pages asked only for what they show.
