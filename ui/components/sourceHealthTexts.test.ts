@@ -38,7 +38,10 @@ describe('when a source last worked', () => {
   it.each<[SourceHealth | undefined, string]>([
     [undefined, 'Belum pernah berhasil dihubungi.'],
     [health({ lastSuccess: NOW - 3 * 60 * MINUTE }), 'Terakhir berfungsi 3 jam yang lalu.'],
-    [health({ lastSuccess: NOW - 10_000 }), 'Terakhir berfungsi baru saja.'],
+    [
+      health({ lastSuccess: NOW - 10_000, times: [400, 6_250, 1_230] }),
+      'Terakhir berfungsi baru saja. Waktu jawab sekitar 1,2 detik.',
+    ],
   ])('%j', (record, text) => {
     expect(lastWorkingText(record, NOW)).toBe(text);
   });

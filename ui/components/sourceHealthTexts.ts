@@ -1,4 +1,4 @@
-import { type HealthState, type SourceHealth, healthState } from '../source';
+import { type HealthState, type SourceHealth, healthState, medianTime } from '../source';
 import { relativeTime } from './display';
 
 export const HEALTH_LABELS: Readonly<Record<HealthState, string>> = {
@@ -11,10 +11,14 @@ export const HEALTH_LABELS: Readonly<Record<HealthState, string>> = {
 
 const MINUTE = 60_000;
 
-/** When the source last answered as it should, for its line on the settings page. */
+const seconds = new Intl.NumberFormat('id', { maximumFractionDigits: 1 });
+
+/** When the source last answered as it should, and how long its answers take, for its line on the settings page. */
 export function lastWorkingText(health: SourceHealth | undefined, now = Date.now()): string {
   if (health?.lastSuccess == null) return 'Belum pernah berhasil dihubungi.';
-  return `Terakhir berfungsi ${relativeTime(health.lastSuccess, now)}.`;
+  const median = medianTime(health.times);
+  const timing = median === null ? '' : ` Waktu jawab sekitar ${seconds.format(median / 1000)} detik.`;
+  return `Terakhir berfungsi ${relativeTime(health.lastSuccess, now)}.${timing}`;
 }
 
 /** What a failed page adds under its error when its source is known to be down or changed; else null. */
