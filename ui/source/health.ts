@@ -107,10 +107,14 @@ export function sourceFailure<E extends object>(error: E, url: string, kind: Fai
   return error;
 }
 
+function failureOf(error: unknown) {
+  return typeof error === 'object' && error !== null ? failures.get(error) : undefined;
+}
+
 export function failureSourceOf(error: unknown): HealthKey | null {
-  return (typeof error === 'object' && error !== null && failures.get(error)?.key) || null;
+  return failureOf(error)?.key ?? null;
 }
 
 export function failureKindOf(error: unknown): FailureKind | null {
-  return (typeof error === 'object' && error !== null && failures.get(error)?.kind) || null;
+  return failureOf(error)?.kind ?? null;
 }
