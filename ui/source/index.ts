@@ -5,13 +5,19 @@ export {
   fetchHtml,
   fetchJson,
   holdSourceRequests,
+  loadHtml,
   onSourceRequestsReleased,
   postForm,
   sourceFetch,
   sourceRequestsHeld,
 } from './fetch';
-export type { SourceFetchOptions } from './fetch';
+export type { LoadedPage, SourceFetchOptions } from './fetch';
 export { readFiledonVideo } from './filedon';
+export { HEALTH_SOURCES, failureKindOf, failureSourceOf, sourceHealth, subscribeSourceHealth } from './health';
+export type { HealthKey, HealthRecords } from './health';
+export { healthState, medianTime } from './health-rules';
+export type { FailureKind, HealthState, SourceHealth } from './health-rules';
+export { readListPage, readLoadedPage, readPage } from './read-page';
 export { decodeBase64Text } from '../host/base64';
 export { fieldsOf, member } from '../host/narrow';
 export { DEFAULT_SOURCE_BASES, SOURCE_KEYS, donateUrl, refreshSources, sourceBase } from './registry';

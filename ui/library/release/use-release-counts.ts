@@ -8,10 +8,12 @@ import {
 import { useEffect, useRef, useState } from 'react';
 import { mangaDetailQuery, type MangaDetail, type AnimeDetail, animeDetailQuery } from '../../adapters/catalogue';
 import { movieSlugOf } from '../../adapters/common';
+import { type HealthKey, healthState } from '../../source';
 import { MAX_FAVORITES_PER_KIND } from '../bounds';
 import { setSeenCountOf } from '../favorites';
 import { favoritesOf, type Kind } from '../kinds';
 import { useLibrary } from '../use-library';
+import { useSourceHealth } from '../use-source-health';
 import { requestGate, type Gate } from './request-gate';
 import { firstCountsKey, tallyReleases, type Watched } from './tally';
 
@@ -107,6 +109,17 @@ interface ReleaseSource<T> {
   interval: number;
   /** Favourites that never get new units (movies) are left out. */
   watches: (id: string) => boolean;
+  /** The site the details come from. */
+  site: HealthKey;
+}
+
+const NO_COUNTS: ReadonlyMap<string, number> = new Map();
+
+/** A site that is down or changed its pages gives no counts to trust: what it lists is left until it answers again. */
+function useSiteTrusted(site: HealthKey): boolean {
+  const health = useSourceHealth()[site];
+  const state = health ? healthState(health) : 'unknown';
+  return state !== 'down' && state !== 'changed';
 }
 
 function useReleaseCountsOf<T>(kind: Kind, source: ReleaseSource<T>, polling: boolean): ReadonlyMap<string, number> {
@@ -119,7 +132,8 @@ function useReleaseCountsOf<T>(kind: Kind, source: ReleaseSource<T>, polling: bo
     queries: ids.map((id) => ({ ...gated(source.detailQuery(id), gate), ...polled(polling, source.interval) })),
     combine: countsOf(ids, source.countOf),
   });
-  return useTally(watched, counts, (id, count) => setSeenCountOf(kind, id, count));
+  const trusted = useSiteTrusted(source.site);
+  return useTally(watched, trusted ? counts : NO_COUNTS, (id, count) => setSeenCountOf(kind, id, count));
 }
 
 const ANIME_RELEASES: ReleaseSource<AnimeDetail> = {
@@ -127,6 +141,7 @@ const ANIME_RELEASES: ReleaseSource<AnimeDetail> = {
   countOf: (detail) => detail.episodes.length,
   interval: ANIME_POLL_INTERVAL,
   watches: (id) => movieSlugOf(id) === null,
+  site: 'otakudesu',
 };
 
 const MANGA_RELEASES: ReleaseSource<MangaDetail> = {
@@ -134,6 +149,7 @@ const MANGA_RELEASES: ReleaseSource<MangaDetail> = {
   countOf: (detail) => detail.chapters.length,
   interval: MANGA_POLL_INTERVAL,
   watches: () => true,
+  site: 'komiku',
 };
 
 /** Anime favourites with new episodes (movies are never watched). */

@@ -145,8 +145,12 @@ describe('SettingsPage backup', () => {
 
 describe('SettingsPage panels', () => {
   it.each([
-    ['without', null, ['Kualitas video', 'Backup data', 'Pembaruan']],
-    ['with', 'https://saweria.test/sinelaya', ['Kualitas video', 'Backup data', 'Pembaruan', 'Dukung Sinelaya']],
+    ['without', null, ['Kualitas video', 'Backup data', 'Pembaruan', 'Status sumber']],
+    [
+      'with',
+      'https://saweria.test/sinelaya',
+      ['Kualitas video', 'Backup data', 'Pembaruan', 'Dukung Sinelaya', 'Status sumber'],
+    ],
   ])('%s a donation address', (_, address, panels) => {
     if (address) localStorage.setItem('nontaru:donate-url', address);
     const host = showPage({ openUrl: vi.fn(() => Promise.reject('no handler')) });

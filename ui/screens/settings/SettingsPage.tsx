@@ -4,6 +4,7 @@ import { donateUrl } from '../../source';
 import { BackupPanel } from './BackupPanel';
 import { DonatePanel } from './DonatePanel';
 import { QualityPanel } from './QualityPanel';
+import { SourceHealthPanel } from './SourceHealthPanel';
 import { UpdatePanel } from './UpdatePanel';
 import './settings.css';
 
@@ -18,6 +19,7 @@ export function SettingsPage() {
         <BackupPanel counts={libraryCounts(library)} />
         <UpdatePanel />
         {donation !== null && <DonatePanel url={donation} />}
+        <SourceHealthPanel />
       </div>
     </div>
   );

@@ -2,7 +2,7 @@ import { QueryObserver } from '@tanstack/react-query';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { installHostBackend } from '../../host';
 import { fetchHtml, MAX_PAGE_BYTES } from '../../source';
-import { scriptedHost } from '../../source/testing/scripted-host';
+import { scriptedHost, silence } from '../../source/testing/scripted-host';
 import { createQueryCache } from './queryCache';
 
 describe('the query cache defaults pages rely on', () => {
@@ -61,6 +61,30 @@ describe('the query cache defaults pages rely on', () => {
     expect(host.requests).toHaveLength(requests);
     expect(observer.getCurrentResult().status).toBe('error');
     unsubscribe();
+    client.clear();
+  });
+
+  it('does not try a timed-out request again at once, but other failures as often as before', async () => {
+    vi.useFakeTimers();
+    const client = createQueryCache();
+    const host = scriptedHost((request) =>
+      request.url.includes('silent') ? silence() : Promise.reject(new TypeError('refused')),
+    );
+    installHostBackend(host);
+    const observe = (path: string) =>
+      new QueryObserver(client, {
+        queryKey: ['probe', path],
+        queryFn: ({ signal }) => fetchHtml(`https://site.test/${path}`, signal),
+      }).subscribe(() => undefined);
+    const stops = [observe('silent'), observe('refusing')];
+    await vi.advanceTimersByTimeAsync(20_000);
+    expect(client.getQueryState(['probe', 'silent'])?.error?.message).toBe(
+      'Sumber anime tidak merespons. Coba lagi nanti.',
+    );
+    await vi.advanceTimersByTimeAsync(60_000);
+    const triesOf = (path: string) => host.requests.filter((request) => request.url.endsWith(path)).length;
+    expect([triesOf('silent'), triesOf('refusing')]).toEqual([1, 4]);
+    for (const stop of stops) stop();
     client.clear();
   });
 });
