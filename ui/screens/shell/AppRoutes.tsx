@@ -1,13 +1,13 @@
 import { Navigate, Route, Routes, useLocation } from 'react-router-dom';
 import { AnimeDetailPage } from '../anime/AnimeDetailPage';
-import { FavoritesPage } from '../history/FavoritesPage';
+import { FavoritesPage } from '../favorites/FavoritesPage';
 import { HistoryPage } from '../history/HistoryPage';
 import { HomePage } from '../home/HomePage';
 import { MangaBrowsePage } from '../manga/MangaBrowsePage';
 import { MangaDetailPage } from '../manga/MangaDetailPage';
 import { MoviePage } from '../movie/MoviePage';
 import { ReaderPage } from '../reader/ReaderPage';
-import { GenrePage } from '../schedule/GenrePage';
+import { GenrePage } from '../genre/GenrePage';
 import { SchedulePage } from '../schedule/SchedulePage';
 import { SettingsPage } from '../settings/SettingsPage';
 import { WatchPage } from '../watch/WatchPage';
