@@ -1,7 +1,10 @@
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { deliverHostEvent } from '../../host/events';
+import type { DataRouter } from 'react-router-dom';
+import type { ShellSlots } from './Shell';
 import { App } from './App';
+import { createAppRouter } from './appRouter';
 import { ErrorBoundary } from './ErrorBoundary';
 import { createQueryCache } from './queryCache';
 
@@ -22,11 +25,18 @@ beforeEach(() => {
     disconnect() {}
   };
 });
-afterEach(cleanup);
+const routers: DataRouter[] = [];
+afterEach(() => {
+  cleanup();
+  for (const router of routers.splice(0)) router.dispose();
+});
 
-function start(address: string) {
+async function start(address: string, slots?: ShellSlots) {
   window.history.replaceState(null, '', address);
-  return render(<App queryClient={createQueryCache()} />);
+  const queryClient = createQueryCache();
+  const router = await createAppRouter(queryClient, slots);
+  routers.push(router);
+  return render(<App queryClient={queryClient} router={router} />);
 }
 
 const here = () => `${window.location.pathname}${window.location.search}`;
@@ -38,7 +48,7 @@ describe('route table', () => {
     ['/discover', '/'],
   ])('%s is replaced by %s without a new history entry', async (address, expected) => {
     const entries = window.history.length;
-    start(address);
+    await start(address);
     await waitFor(() => expect(here()).toBe(expected));
     expect(window.history.length).toBe(entries);
     expect(screen.getByRole('heading', { name: 'Anime' })).toBeTruthy();
@@ -46,8 +56,8 @@ describe('route table', () => {
     expect(container()?.className).toBe('page-container');
   });
 
-  it.each(['/unknown', '/anime/x/extra', '/anime'])('%s draws nothing at all', (address) => {
-    const { container: root } = start(address);
+  it.each(['/unknown', '/anime/x/extra', '/anime'])('%s draws nothing at all', async (address) => {
+    const { container: root } = await start(address);
     expect(root.childElementCount).toBe(0);
   });
 
@@ -56,8 +66,8 @@ describe('route table', () => {
     ['/watch/x-episode-1', 'Anime'],
     ['/read/x-chapter-1', 'Komik'],
     ['/settings', 'Pengaturan'],
-  ])('on %s the side navigation marks %s', (address, label) => {
-    start(address);
+  ])('on %s the side navigation marks %s', async (address, label) => {
+    await start(address);
     const current = screen
       .getByRole('navigation', { name: 'Navigasi utama' })
       .querySelectorAll('[aria-current="page"]');
@@ -66,16 +76,16 @@ describe('route table', () => {
 });
 
 describe('layouts', () => {
-  it('draws the side navigation with the version in wide windows', () => {
-    start('/');
+  it('draws the side navigation with the version in wide windows', async () => {
+    await start('/');
     expect(screen.getAllByRole('navigation', { name: 'Navigasi utama' })).toHaveLength(1);
     expect(screen.getByText('Versi 0.4.0')).toBeTruthy();
     expect(screen.queryByRole('link', { name: 'Pengaturan' })?.closest('aside')).toBeTruthy();
   });
 
-  it('draws the top and bottom bars in narrow windows; settings marks no bottom item', () => {
+  it('draws the top and bottom bars in narrow windows; settings marks no bottom item', async () => {
     narrow = true;
-    start('/settings');
+    await start('/settings');
     expect(document.querySelector('aside')).toBeNull();
     const bottom = screen.getByRole('navigation', { name: 'Navigasi utama' });
     expect([...bottom.querySelectorAll('a')].map((link) => link.textContent)).toEqual([
@@ -89,14 +99,8 @@ describe('layouts', () => {
     expect(screen.getByRole('link', { name: 'Pengaturan' }).getAttribute('aria-current')).toBe('page');
   });
 
-  it('fills the banner place and the favourites badge from the slots', () => {
-    window.history.replaceState(null, '', '/');
-    render(
-      <App
-        queryClient={createQueryCache()}
-        slots={{ banner: <p>Pembaruan</p>, favoritesBadge: <span data-testid="badge">3</span> }}
-      />,
-    );
+  it('fills the banner place and the favourites badge from the slots', async () => {
+    await start('/', { banner: <p>Pembaruan</p>, favoritesBadge: <span data-testid="badge">3</span> });
     expect(screen.getByText('Pembaruan').parentElement?.className).toBe('banner-place');
     expect(screen.getByTestId('badge').closest('a')?.getAttribute('href')).toBe('/favorites');
   });
@@ -104,7 +108,7 @@ describe('layouts', () => {
 
 describe('host requests to open a path', () => {
   it('opens a valid path through __snlOpenPath and refuses others', async () => {
-    start('/');
+    await start('/');
     for (const invalid of ['//host/x', 'anime/x', '/anime/x?y=1', '/anime/%20']) {
       expect(window.__snlOpenPath?.(invalid)).toBe(false);
     }
@@ -120,7 +124,7 @@ describe('host requests to open a path', () => {
   });
 
   it('follows the "open-path" event, ignores bad payloads, and lets go of both on unmount', async () => {
-    const { unmount } = start('/');
+    const { unmount } = await start('/');
     act(() => {
       deliverHostEvent('open-path', { path: '/manga' });
       deliverHostEvent('open-path', '/schedule?x=1');
@@ -138,7 +142,7 @@ describe('host requests to open a path', () => {
 
 describe('page transitions', () => {
   it('fades between navigation pages, slides in from the right into details, from the left back', async () => {
-    start('/');
+    await start('/');
     expect(container()?.className).toBe('page-container');
     fireEvent.click(screen.getByRole('link', { name: 'Komik' }));
     await screen.findByRole('heading', { name: 'Komik' });
@@ -156,7 +160,7 @@ describe('page transitions', () => {
   });
 
   it('keeps the page and its entrance when only the query string changes', async () => {
-    start('/manga');
+    await start('/manga');
     act(() => {
       window.__snlOpenPath?.('/');
     });

@@ -1,4 +1,4 @@
-import { useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query';
+import { useQuery, useQueryClient } from '@tanstack/react-query';
 import { ArrowLeft, ChevronLeft, ChevronRight, SkipForward } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { Link, useParams } from 'react-router-dom';
@@ -18,8 +18,7 @@ import { PlayerBox, PlayerMessage } from '../../components/player/PlayerBox';
 import { usePlaybackFailure } from '../../components/player/usePlaybackFailure';
 import { VideoPlayer } from '../../components/player/VideoPlayer';
 import { warmVideoOrigin } from '../../components/player/videoOrigin';
-import { useQueryStartedInRender } from '../../components/useQueryStartedInRender';
-import { getLibrary, recordEpisodeWatched, setSeenEpisodeCount, useLibrary } from '../../library';
+import { recordEpisodeWatched, setSeenEpisodeCount, useLibrary } from '../../library';
 import { ErrorBox } from '../../components/ErrorBox';
 import { ProgressStrip } from '../../components/ProgressStrip';
 import { QueryView } from '../../components/QueryView';
@@ -30,16 +29,9 @@ import { ServerPanel } from './ServerPanel';
 import { chosenServer, fallbackEpisodeNumber, nextServer, recordedEpisodeTitle } from './watchRules';
 import './watch.css';
 
-/** The server the page opens on starts resolving once the episode is parsed, not once the page shows it. */
-function startChosenStream(client: QueryClient, episode: EpisodePage) {
-  const chosen = chosenServer(episode, null, getLibrary().preferredQuality);
-  if (chosen) void client.prefetchQuery(streamQuery(chosen));
-}
-
 export function WatchPage() {
   const { episodeId = '' } = useParams();
-  const client = useQueryClient();
-  const episode = useQueryStartedInRender(episodeQuery(episodeId), (data) => startChosenStream(client, data));
+  const episode = useQuery(episodeQuery(episodeId));
   // The episode's video is a few round trips away; its host's connection can be ready by then.
   useEffect(warmVideoOrigin, [episodeId]);
   return (
@@ -105,7 +97,7 @@ function WatchView({ episode }: { episode: EpisodePage }) {
   useRecordOpening(episode, detail.data, detail.dataUpdatedAt);
 
   const chosen = chosenServer(episode, manual, library.preferredQuality);
-  const stream = useQueryStartedInRender(streamQuery(chosen));
+  const stream = useQuery(streamQuery(chosen));
   const earlyUrl = useEarlyVideoUrl(chosen);
   const playerKey = usePlayerKey(chosen?.token ?? null, stream.dataUpdatedAt);
   const { unplayable, missingComponent, onVideoError, clearErrors } = usePlaybackFailure(() => void stream.refetch());
