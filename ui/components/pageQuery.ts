@@ -18,3 +18,8 @@ export function prefetchPageQuery<T, K extends QueryKey>(
 ) {
   void client.prefetchQuery(asPageFetch(options));
 }
+
+/** The prefetch of a page whose data is one query of its address's value. */
+export function prefetchOf<T, K extends QueryKey>(query: (value: string) => FetchQueryOptions<T, Error, T, K>) {
+  return (client: QueryClient, value: string) => prefetchPageQuery(client, query(value));
+}

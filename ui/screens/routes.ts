@@ -13,7 +13,7 @@ import {
   watchPath,
 } from '../adapters/common';
 import { animeDetailQuery, mangaChapterQuery, mangaDetailQuery, movieDetailQuery } from '../adapters/catalogue';
-import { prefetchPageQuery } from '../components/pageQuery';
+import { prefetchOf } from '../components/pageQuery';
 import { AnimeDetailPage } from './anime/AnimeDetailPage';
 import { FavoritesPage } from './favorites/FavoritesPage';
 import { GenrePage } from './genre/GenrePage';
@@ -50,16 +50,10 @@ export const PAGE_ROUTES: readonly PageRoute[] = [
     page: AnimeDetailPage,
     nav: 'anime',
     link: pagePath,
-    prefetch: (client, id) => prefetchPageQuery(client, animeDetailQuery(id)),
+    prefetch: prefetchOf(animeDetailQuery),
   },
   { path: 'watch/:episodeId', page: WatchPage, nav: 'anime', link: watchPath, prefetch: prefetchWatchPage },
-  {
-    path: 'movie/:slug',
-    page: MoviePage,
-    nav: 'anime',
-    link: moviePath,
-    prefetch: (client, slug) => prefetchPageQuery(client, movieDetailQuery(slug)),
-  },
+  { path: 'movie/:slug', page: MoviePage, nav: 'anime', link: moviePath, prefetch: prefetchOf(movieDetailQuery) },
   { path: 'genres/:genreId', page: GenrePage, nav: 'anime', link: genrePath },
   { path: 'manga', page: MangaBrowsePage, nav: 'manga' },
   {
@@ -67,15 +61,9 @@ export const PAGE_ROUTES: readonly PageRoute[] = [
     page: MangaDetailPage,
     nav: 'manga',
     link: mangaPath,
-    prefetch: (client, id) => prefetchPageQuery(client, mangaDetailQuery(id)),
+    prefetch: prefetchOf(mangaDetailQuery),
   },
-  {
-    path: 'read/:chapterId',
-    page: ReaderPage,
-    nav: 'manga',
-    link: readPath,
-    prefetch: (client, id) => prefetchPageQuery(client, mangaChapterQuery(id)),
-  },
+  { path: 'read/:chapterId', page: ReaderPage, nav: 'manga', link: readPath, prefetch: prefetchOf(mangaChapterQuery) },
   { path: 'schedule', page: SchedulePage, nav: 'schedule' },
   { path: 'history', page: HistoryPage, nav: 'history', link: () => historyPath() },
   { path: 'favorites', page: FavoritesPage, nav: 'favorites', link: () => favoritesPath() },

@@ -1,10 +1,11 @@
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { deliverHostEvent } from '../../host/events';
-import type { DataRouter } from 'react-router-dom';
+import type { ReactElement } from 'react';
+import { createMemoryRouter, RouterProvider, type DataRouter } from 'react-router-dom';
 import type { ShellSlots } from './Shell';
 import { App } from './App';
-import { createAppRouter } from './appRouter';
+import { createAppRouter, RouteFailure } from './appRouter';
 import { ErrorBoundary } from './ErrorBoundary';
 import { createQueryCache } from './queryCache';
 
@@ -182,23 +183,39 @@ describe('failure screen', () => {
     throw new Error('drawing failed');
   }
 
-  it('replaces everything with the failure alert', () => {
+  /** React reports the caught error on the console; the test expects it. */
+  function drawQuietly(element: ReactElement) {
     const quiet = console.error;
     console.error = () => undefined;
     try {
-      render(
-        <ErrorBoundary>
-          <nav>Navigasi</nav>
-          <Broken />
-        </ErrorBoundary>,
-      );
+      render(element);
     } finally {
       console.error = quiet;
     }
+  }
+
+  it('replaces everything with the failure alert', () => {
+    drawQuietly(
+      <ErrorBoundary>
+        <nav>Navigasi</nav>
+        <Broken />
+      </ErrorBoundary>,
+    );
     const alert = screen.getByRole('alert');
     expect(alert.textContent).toContain('Terjadi kesalahan');
     expect(alert.textContent).toContain('Halaman ini gagal ditampilkan. Riwayat dan favoritmu tetap aman.');
     expect(screen.getByRole('button', { name: 'Kembali ke beranda' })).toBeTruthy();
     expect(screen.queryByText('Navigasi')).toBeNull();
+  });
+
+  it('is reached by a page failing inside the router', () => {
+    const router = createMemoryRouter([{ path: '/', element: <Broken />, ErrorBoundary: RouteFailure }]);
+    routers.push(router);
+    drawQuietly(
+      <ErrorBoundary>
+        <RouterProvider router={router} />
+      </ErrorBoundary>,
+    );
+    expect(screen.getByRole('alert').textContent).toContain('Terjadi kesalahan');
   });
 });

@@ -1,10 +1,8 @@
 import type { QueryClient, QueryKey } from '@tanstack/react-query';
-import { render, screen } from '@testing-library/react';
-import { createMemoryRouter, RouterProvider, type DataRouter } from 'react-router-dom';
+import type { DataRouter } from 'react-router-dom';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { animeKeys, mangaKeys, oploverzKeys, type EpisodePage } from '../../adapters/catalogue';
-import { createAppRouter, RouteFailure } from './appRouter';
-import { ErrorBoundary } from './ErrorBoundary';
+import { createAppRouter } from './appRouter';
 import { createQueryCache } from './queryCache';
 
 let client: QueryClient;
@@ -69,28 +67,5 @@ describe('the loaders', () => {
     expect(started(animeKeys.detail('one'))).toBe(false);
     await shown.navigate('/anime/two');
     expect(started(animeKeys.detail('two'))).toBe(true);
-  });
-});
-
-describe('a failure below the shell', () => {
-  function Broken(): never {
-    throw new Error('drawing failed');
-  }
-
-  it('reaches the window error boundary', () => {
-    const quiet = console.error;
-    console.error = () => undefined;
-    try {
-      client = createQueryCache();
-      router = createMemoryRouter([{ path: '/', element: <Broken />, ErrorBoundary: RouteFailure }]);
-      render(
-        <ErrorBoundary>
-          <RouterProvider router={router} />
-        </ErrorBoundary>,
-      );
-    } finally {
-      console.error = quiet;
-    }
-    expect(screen.getByRole('alert').textContent).toContain('Terjadi kesalahan');
   });
 });
