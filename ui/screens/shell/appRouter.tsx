@@ -47,7 +47,7 @@ function pageRoute(route: PageRoute, client: QueryClient): RouteObject {
   };
 }
 
-export function appRoutes(client: QueryClient, slots: ShellSlots): RouteObject[] {
+function appRoutes(client: QueryClient, slots: ShellSlots): RouteObject[] {
   return [
     {
       element: <Shell {...slots} />,
