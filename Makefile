@@ -31,7 +31,7 @@ package: build
 
 # The test build against the local stand-in sites: the whole app without the internet.
 demo: build
-	npx tsx e2e/standins/demo.ts
+	npx tsx e2e/harness/demo.ts
 
 lint: deps
 	npx eslint --max-warnings 0 .

@@ -2,9 +2,14 @@ import js from '@eslint/js';
 import prettier from 'eslint-config-prettier';
 import reactHooks from 'eslint-plugin-react-hooks';
 import globals from 'globals';
+import { tsImport } from 'tsx/esm/api';
 import tseslint from 'typescript-eslint';
 
-const SITES = ['otakudesu', 'oploverz', 'komiku', 'kitsu'];
+/** @type {typeof import('./ui/source/sites')} */
+const sites = await tsImport('./ui/source/sites.ts', import.meta.url);
+const SITES = sites.SITES.map((site) => site.folder);
+// The sites whose adapters serve the other sites' searches; every site may import them.
+const SHARED = sites.sitesServing('alt-titles');
 const TESTS = ['**/*.test.ts', '**/*.test.tsx', '**/testing/**'];
 
 /** A relative import that climbs out of its folder into one of these folders. */
@@ -17,8 +22,8 @@ const upwards = (...names) => folders(names, 'Imports go downwards only.');
 // two of them in adapters/catalogue above them, so no site folder imports a sibling.
 const siblings = (site) =>
   folders(
-    SITES.filter((other) => other !== site && other !== 'kitsu'),
-    'A site imports only common, kitsu and source: shared code goes to adapters/common, combining code to adapters/catalogue.',
+    SITES.filter((other) => other !== site && !SHARED.includes(other)),
+    `A site imports only common, ${SHARED.join(', ')} and source: shared code goes to adapters/common, combining code to adapters/catalogue.`,
   );
 const throughCatalogue = folders(SITES, 'Reach the sites through adapters/common or adapters/catalogue.');
 const ADAPTER_UPWARDS = upwards('library', 'components', 'screens', 'catalogue');

@@ -2,9 +2,9 @@
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchChromium } from '../e2e/support/browser';
-import { buildTestPage } from '../e2e/standins/build-page';
-import { startRelay } from '../e2e/standins/relay';
-import { trustTestCertificateFlag } from '../e2e/standins/trust';
+import { buildTestPage } from '../e2e/harness/build-page';
+import { startRelay } from '../e2e/harness/relay';
+import { trustTestCertificateFlag } from '../e2e/harness/trust';
 import type { ParseTiming } from './adapters-page/main';
 
 const PAGE = join(dirname(fileURLToPath(import.meta.url)), 'adapters-page');

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 #include "gtk/ready_probe.hpp"
 
 namespace {

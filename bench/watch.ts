@@ -6,7 +6,7 @@ import { createInterface } from 'node:readline';
 import { html, startStandins } from '../e2e/standins';
 import { startSite } from '../e2e/standins/site-server';
 import { AppWindow } from '../e2e/support/app-window';
-import { EPISODE, WatchPageModel } from '../e2e/pages/watch-page';
+import { EPISODE, WatchPage } from '../e2e/page-models/watch';
 import { openInMinimalWindow } from './minimal-page';
 import { childrenOf } from './process-tree';
 import { median, treeCpuSeconds } from './startup';
@@ -184,7 +184,7 @@ export async function measureWatchPlayback(
   const app = await AppWindow.launch({ acceptStandinCertificates: true });
   let bare: Awaited<ReturnType<typeof bareVideo>> | null = null;
   try {
-    const page = new WatchPageModel(app);
+    const page = new WatchPage(app);
     const { width } = await openWatchPage(app, standins.sourceOverrides);
     const src = await page.video<string>('v.currentSrc');
     // On two cores the app still playing beside the bare page would slow its first frames.

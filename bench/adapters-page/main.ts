@@ -26,11 +26,18 @@ import otakudesuList from '../../ui/adapters/otakudesu/fixtures/ongoing-anime-pa
 import otakudesuSchedule from '../../ui/adapters/otakudesu/fixtures/jadwal-rilis.html?raw';
 import otakudesuSearch from '../../ui/adapters/otakudesu/fixtures/search.html?raw';
 import { parsePagination } from '../../ui/adapters/otakudesu/pagination';
+import { SOURCE_ADDRESSES, type SourceKey } from '../../ui/source/sites';
 
-const OTAKUDESU = 'https://otakudesu.blog';
+// The sites' current pages were saved from their default addresses, the second source's old theme
+// from its former domain.
+const SAVED_FROM = Object.fromEntries(SOURCE_ADDRESSES.map(({ key, defaultOrigin }) => [key, defaultOrigin])) as Record<
+  SourceKey,
+  string
+>;
+const OTAKUDESU = SAVED_FROM.otakudesu;
 const OPLOVERZ = 'https://oploverz.am';
-const OPLOVERZ_LIVE = 'https://anime.oploverz.ac';
-const KOMIKU = 'https://komiku.org';
+const OPLOVERZ_LIVE = SAVED_FROM.oploverz;
+const KOMIKU = SAVED_FROM.komiku;
 
 type Reader = (doc: Document) => unknown;
 

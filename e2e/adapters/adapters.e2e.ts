@@ -3,7 +3,7 @@ import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import type { Standins } from '../standins';
-import { startBrowserHarness, type BrowserHarness } from '../standins/browser-harness';
+import { startBrowserHarness, type BrowserHarness } from '../harness/browser-harness';
 import type { OperationName } from './harness/main';
 
 const HARNESS = join(dirname(fileURLToPath(import.meta.url)), 'harness');
@@ -139,7 +139,7 @@ describe('second source as it is served now', () => {
       'oploverz:tenki-no-ko',
     ]);
     const movie = await value<{ episodeUrl: string }>('fetchMovieDetail', 'kimi-no-na-wa');
-    expect(movie.episodeUrl).toBe(`${standins.origins.oploverz}/movie/kimi-no-na-wa`);
+    expect(movie.episodeUrl).toBe(`${standins.origins.oploverz}/series/kimi-no-na-wa/episode/1`);
     const streams = await value<{ quality: string; source: { kind: string } }[]>('fetchMovieStreams', movie.episodeUrl);
     expect(streams.map((stream) => [stream.quality, stream.source.kind])).toEqual([
       ['480p', 'embed'],

@@ -1,5 +1,6 @@
 import { execFileSync, spawnSync } from 'node:child_process';
 import { afterEach, describe, expect, it } from 'vitest';
+import { Shell } from '../page-models/shell';
 import { AppWindow, TEST_BINARY, x11Window } from '../support/app-window';
 import { distinctColours } from '../support/png';
 
@@ -33,7 +34,8 @@ describe('the app window', () => {
       .toEqual([400, 500]);
 
     // A drawn page has text and shapes; a blank view is one colour.
-    await app.waitFor('document.fonts.status === "loaded" && document.querySelector("nav")');
+    await new Shell(app).mainNavigation().waitFor();
+    await app.waitFor('document.fonts.status === "loaded"');
     const shot = await app.screenshot('foundation-window');
     expect(distinctColours(shot)).toBeGreaterThan(16);
   });

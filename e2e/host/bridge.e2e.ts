@@ -61,28 +61,28 @@ const LISTENER = `<!doctype html><script>
 </script>`;
 const SECRET = 'rahasia ŝ😀 '.repeat(40_000);
 
-describe('the bridge', () => {
-  let app: AppWindow | undefined;
-  let server: LoopbackHttps;
-  let origin: string;
+let app: AppWindow | undefined;
+let server: LoopbackHttps;
+let origin: string;
 
-  beforeAll(async () => {
-    server = await loopbackHttps((request, response) => {
-      response.setHeader('Content-Type', 'text/html');
-      if (request.url?.startsWith('/escape')) response.end(`<!doctype html><body><script>${ESCAPE}</script>`);
-      else if (request.url === '/listen') response.end(LISTENER);
-      else if (request.url === '/rahasia') response.end(SECRET);
-      else if (request.url === '/rahasia-biner') response.end(Buffer.from([0xff, 0x00, 0x52]));
-      else response.end(framedPage('other-origin'));
-    });
-    origin = server.origin;
+beforeAll(async () => {
+  server = await loopbackHttps((request, response) => {
+    response.setHeader('Content-Type', 'text/html');
+    if (request.url?.startsWith('/escape')) response.end(`<!doctype html><body><script>${ESCAPE}</script>`);
+    else if (request.url === '/listen') response.end(LISTENER);
+    else if (request.url === '/rahasia') response.end(SECRET);
+    else if (request.url === '/rahasia-biner') response.end(Buffer.from([0xff, 0x00, 0x52]));
+    else response.end(framedPage('other-origin'));
   });
-  afterAll(() => server.close());
-  afterEach(async () => {
-    await app?.close();
-    app = undefined;
-  });
+  origin = server.origin;
+});
+afterAll(() => server.close());
+afterEach(async () => {
+  await app?.close();
+  app = undefined;
+});
 
+describe("the bridge answering its callers", () => {
   it('answers the top document of our own window, and no framed page of any kind', async () => {
     app = await AppWindow.launch();
     const watchlist = join(app.home, 'data', 'com.veltra.nontaru-desktop', 'watchlist.json');
@@ -93,7 +93,10 @@ describe('the bridge', () => {
       'same-origin-srcdoc': { srcdoc: framedPage('same-origin-srcdoc') },
       'same-origin-page': { src: 'app://localhost/index.html' },
     };
-    const reports = await app.executeAsync<Record<string, string[]>>(
+    const { reports, shown } = await app.executeAsync<{
+      reports: Record<string, string[]>;
+      shown: Record<string, string | null>;
+    }>(
       `
       const [frames, done] = arguments;
       const reports = {};
@@ -108,12 +111,19 @@ describe('the bridge', () => {
         for (const [name, value] of Object.entries(attributes)) frame.setAttribute(name, value);
         document.body.append(frame);
       }
-      setTimeout(() => done(reports), 2500);
+      // The address of the document each frame shows, where the window may read it.
+      const shown = () => Object.fromEntries([...document.querySelectorAll('iframe')].map((frame) => {
+        try { return [frame.name, frame.contentWindow.location.href]; } catch { return [frame.name, null]; }
+      }));
+      setTimeout(() => done({ reports, shown: shown() }), 2500);
     `,
       frames,
     );
     // The outside page ran its attack; the rest were not allowed to load or to run a script.
     expect(Object.keys(reports)).toEqual(['other-origin']);
+    // Our own page never loads in a frame (the content policy and the navigation guard each refuse it): the
+    // frame stays on the empty document it started with.
+    expect(shown['same-origin-page']).toBe('about:blank');
     expect(reports['other-origin']).toContain('parent-realm:SecurityError');
     expect(await app.execute<boolean>('return "snl" in (window.webkit?.messageHandlers ?? {})')).toBe(false);
     expect(existsSync(watchlist)).toBe(false);
@@ -121,7 +131,9 @@ describe('the bridge', () => {
     expect(await callBridge(app, 'save_watchlist', { json: '{"top":true}' })).toEqual({ ok: true, value: null });
     expect(readFileSync(watchlist, 'utf8')).toBe('{"top":true}');
   });
+});
 
+describe("response bodies through the bridge", () => {
   it('hands response bodies to the top document alone: no framed page hears one or gains a global', async () => {
     // A copy alone in a folder, as a downloaded or self-updated program runs: it carries everything.
     const program = join(mkdtempSync(join(tmpdir(), 'snl-copy-')), 'sinelaya-test');
@@ -159,7 +171,9 @@ describe('the bridge', () => {
     expect(seen.frame).toEqual({ heard: [], added: [] });
     expect(seen.added).toEqual([]);
   });
+});
 
+describe("frames of our own origin", () => {
   it('lets no outside page make a frame of our origin', async () => {
     app = await AppWindow.launch();
     const watchlist = join(app.home, 'data', 'com.veltra.nontaru-desktop', 'watchlist.json');
@@ -193,7 +207,9 @@ describe('the bridge', () => {
     expect(seen.filter((frame) => frame.readable)).toEqual([]);
     expect(existsSync(watchlist)).toBe(false);
   });
+});
 
+describe("the bridge routing commands and the main frame", () => {
   it('routes by name and checks arguments before a command runs', async () => {
     app = await AppWindow.launch();
     expect(await callBridge(app, 'save_everything')).toEqual({ ok: false, error: 'unknown command save_everything' });

@@ -1,8 +1,28 @@
 import { execFileSync, spawn } from 'node:child_process';
-import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import {
+  chmodSync,
+  copyFileSync,
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  readlinkSync,
+  writeFileSync,
+} from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
 import { startStandins, type Standins } from '../standins';
+import { AnimeDetailPage } from '../page-models/anime-detail';
+import { SettingsPage } from '../page-models/settings';
+import { Shell } from '../page-models/shell';
+import { StoredLibrary } from '../page-models/stored-library';
 import { AppWindow, homeEnvironment, TEST_BINARY } from '../support/app-window';
+import { ACCESSIBILITY_ON, accessibleTree, allNodes, pressAccessibleButton } from '../support/atspi';
+
+const EXTENSION = join(TEST_BINARY, '..', 'host', 'web-extension', 'body-extension.so');
 
 let app: AppWindow | undefined;
 let standins: Standins | undefined;
@@ -53,18 +73,20 @@ function theOnly(pids: number[]): number {
   return pids[0] ?? 0;
 }
 
-/** Starts the program the way a user would, on the same data; resolves with its exit code. */
-function startAgain(home: string): Promise<number | null> {
+/** Starts the program the way a user would, on the same data; resolves with its exit code and what it printed. */
+function startAgain(home: string): Promise<{ code: number | null; stderr: string }> {
   const second = spawn(TEST_BINARY, [], {
     env: { ...process.env, ...homeEnvironment(home), SNL_TEST_SINGLE_INSTANCE: '1' },
-    stdio: 'ignore',
+    stdio: ['ignore', 'ignore', 'pipe'],
   });
+  let stderr = '';
+  second.stderr.setEncoding('utf8').on('data', (text: string) => (stderr += text));
   return new Promise((done) => {
     // A second window would keep it running: end it then, so the failure is the assertion's.
     const stop = setTimeout(() => second.kill('SIGTERM'), 30_000);
-    second.once('exit', (code) => {
+    second.once('close', (code) => {
       clearTimeout(stop);
-      done(code);
+      done({ code, stderr });
     });
   });
 }
@@ -86,16 +108,18 @@ describe('one instance of the application', () => {
     const first = theOnly(appProcesses(app.home));
     const web = theOnly(webProcesses(first));
     // The documented setting starts the window with acceleration off from its first page.
-    expect(await app.execute('return window.__snlAcceleration')).toBe('never');
+    expect(await new Shell(app).acceleration()).toBe('never');
 
-    // Returns by itself (a second window would keep it running until the timer ends it).
-    expect(await startAgain(app.home)).toBe(0);
+    // Returns by itself (a second window would keep it running until the timer ends it), quietly.
+    expect(await startAgain(app.home)).toEqual({ code: 0, stderr: '' });
 
     expect(appProcesses(app.home)).toEqual([first]);
     expect(webProcesses(first)).toEqual([web]);
     expect(visibleWindows('Sinelaya')).toHaveLength(1);
   });
 });
+
+const ANIME_ID = 'ksatria-senja-sub-indo';
 
 /** Resolves with the app's web process once it is another than `gone` (the host starts a new one to reload). */
 async function nextWebProcess(owner: number, gone: number): Promise<number> {
@@ -114,33 +138,135 @@ describe('a web process that ends unexpectedly', () => {
     // Started by the test, so a new driver session can reach the same program after its web process ends.
     // The fallback is for a window that composites, so it composites here even on a machine without a GPU.
     app = await AppWindow.launchAttached({ env: { WEBKIT_DISABLE_COMPOSITING_MODE: '0' } });
-    await app.execute(
-      'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
-      standins.sourceOverrides,
-    );
-    await app.navigate('app://localhost/anime/ksatria-senja-sub-indo');
-    await app.waitFor('document.querySelector(".title-hero__title")');
-    await app.click('xpath', "//button[normalize-space()='Tambah ke Favorit']");
-    await app.waitFor('JSON.parse(localStorage.getItem("nontaru:library") ?? "{}").favorites?.length === 1');
-    const library = await app.execute<string>('return localStorage.getItem("nontaru:library")');
+    await new StoredLibrary(app).pointAt(standins);
+    const anime = new AnimeDetailPage(app);
+    await anime.open(ANIME_ID);
+    await anime.addToFavourites();
+    await new StoredLibrary(app).waitForFavouriteCount(1);
+    const library = await new StoredLibrary(app).raw();
     const owner = theOnly(appProcesses(app.home));
-    expect(await app.execute('return window.__snlAcceleration')).toBe('allowed');
+    expect(await new Shell(app).acceleration()).toBe('allowed');
 
-    const back = (acceleration: string) => `location.pathname === "/anime/ksatria-senja-sub-indo" &&
-      document.querySelector("button[aria-pressed=true]")?.textContent === "Favorit" &&
-      localStorage.getItem("nontaru:library") === ${JSON.stringify(library)} &&
-      window.__snlAcceleration === "${acceleration}"`;
+    /** The window came back on the same page, favourite and library, drawing as `acceleration` says. */
+    const cameBack = async (window: AppWindow, acceleration: string) => {
+      await new Shell(window).waitForPath(`/anime/${ANIME_ID}`);
+      await new AnimeDetailPage(window).waitForFavourite();
+      await new StoredLibrary(window).waitForRaw(library ?? '');
+      await new Shell(window).waitForAcceleration(acceleration);
+    };
     const first = theOnly(webProcesses(owner));
     process.kill(first, 'SIGKILL');
     const second = await nextWebProcess(owner, first);
     app = await app.reattach();
-    await app.waitFor(back('allowed'));
+    await cameBack(app, 'allowed');
 
     // Ending again right after the reload looks like a GPU fault: acceleration goes off.
     process.kill(second, 'SIGKILL');
     await nextWebProcess(owner, second);
     app = await app.reattach();
-    await app.waitFor(back('never'));
+    await cameBack(app, 'never');
     expect(appProcesses(app.home)).toEqual([owner]);
+  }, 120_000);
+});
+
+describe('a web process that keeps ending', () => {
+  it('leaves a native message in the window, whose "Muat ulang" brings the page back with the library', async () => {
+    // With acceleration off from the start, the second quick end is the one the reloads give up on.
+    app = await AppWindow.launchAttached({ env: { SINELAYA_SOFTWARE_RENDERING: '1', ...ACCESSIBILITY_ON } });
+    const record = { version: 1, favorites: [], history: [] };
+    const library = JSON.stringify(record);
+    await new StoredLibrary(app).store(record);
+    await new Shell(app).open('/settings');
+    const owner = theOnly(appProcesses(app.home));
+
+    const first = theOnly(webProcesses(owner));
+    process.kill(first, 'SIGKILL');
+    const second = await nextWebProcess(owner, first);
+    app = await app.reattach();
+    await new Shell(app).waitForPath('/settings');
+    process.kill(second, 'SIGKILL');
+
+    const names = async () => allNodes(await accessibleTree(owner)).map(([role, name]) => `${role}: ${name}`);
+    await expect.poll(names, { timeout: 20_000 }).toEqual(
+      expect.arrayContaining(['label: Sinelaya berhenti tiba-tiba.', 'push button: Muat ulang']),
+    );
+    await pressAccessibleButton(owner, 'Muat ulang');
+    await nextWebProcess(owner, second);
+    app = await app.reattach();
+    await new Shell(app).waitForPath('/settings');
+    await new SettingsPage(app).waitForHeading();
+    expect(await new StoredLibrary(app).raw()).toBe(library);
+    expect(await names()).not.toContain('push button: Muat ulang');
+  }, 120_000);
+});
+
+/** The files the process has mapped. */
+function mappedFiles(pid: number): string[] {
+  return readFileSync(`/proc/${pid}/maps`, 'utf8')
+    .split('\n')
+    .map((line) => line.split(/\s+/).slice(5).join(' '))
+    .filter(Boolean);
+}
+
+/** Resolves with the placed extension once the web process `pid` has mapped it. */
+async function mappedExtension(pid: number): Promise<string> {
+  const deadline = Date.now() + 20_000;
+  for (;;) {
+    const found = mappedFiles(pid).find((file) => file.endsWith('/body-extension.so'));
+    if (found) return found;
+    if (Date.now() > deadline) throw new Error(`web process ${pid} never loaded the extension`);
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
+/**
+ * A library WebKit would keep loaded (it has the extension's entry point) that leaves `marker` behind
+ * as soon as it is loaded anywhere.
+ */
+function plantedLibrary(folder: string, marker: string): string {
+  const source = join(folder, 'planted.c');
+  writeFileSync(
+    source,
+    `#include <stdio.h>
+    __attribute__((constructor)) static void planted(void) { FILE* f = fopen("${marker}", "w"); if (f) fclose(f); }
+    void webkit_web_extension_initialize(void* extension) { (void)extension; }`,
+  );
+  const library = join(folder, 'planted.so');
+  execFileSync('cc', ['-shared', '-fPIC', '-o', library, source]);
+  return library;
+}
+
+describe("the web-process extension's folder", () => {
+  it('never lets the web process load a library planted in a wide-open folder or swapped in after start', async () => {
+    const scratch = mkdtempSync(join(tmpdir(), 'snl-planted-'));
+    const marker = join(scratch, 'planted-ran');
+    const planted = plantedLibrary(scratch, marker);
+    // Someone made the folder the extension's checksum names, open to all, before the program ran.
+    const runtime = join(scratch, 'runtime');
+    const digest = createHash('sha256').update(readFileSync(EXTENSION)).digest('hex').slice(0, 16);
+    const usual = join(runtime, 'com.veltra.nontaru-desktop', `web-extension-${digest}`);
+    mkdirSync(usual, { recursive: true });
+    chmodSync(usual, 0o777);
+    copyFileSync(planted, join(usual, 'evil.so'));
+
+    app = await AppWindow.launchAttached({ env: { XDG_RUNTIME_DIR: runtime } });
+    const owner = theOnly(appProcesses(app.home));
+    const first = theOnly(webProcesses(owner));
+    const placed = await mappedExtension(first);
+    expect(mappedFiles(first).filter((file) => file.startsWith(usual + '/'))).toEqual([]);
+    expect(existsSync(marker)).toBe(false);
+    // A fresh private folder of its own took the extension instead.
+    expect(placed.startsWith(`${usual}-`)).toBe(true);
+    expect(readdirSync(join(placed, '..'))).toEqual(['body-extension.so']);
+
+    // Swapped after start: the web process a crash reload starts gets the program's own bytes again.
+    copyFileSync(planted, placed);
+    process.kill(first, 'SIGKILL');
+    const second = await nextWebProcess(owner, first);
+    expect(await mappedExtension(second)).toBe(placed);
+    expect(readFileSync(placed).equals(readFileSync(EXTENSION))).toBe(true);
+    app = await app.reattach();
+    await app.waitFor('document.querySelector(".shell-main")');
+    expect(existsSync(marker)).toBe(false);
   }, 120_000);
 });

@@ -20,45 +20,45 @@ function filesUnder(folder: string): string[] {
     .map((entry) => join(entry.parentPath, entry.name).slice(folder.length + 1));
 }
 
-describe('what the page may load', () => {
-  let app: AppWindow | undefined;
-  let plain: Server;
-  let plainOrigin: string;
-  let secure: LoopbackHttps;
-  const plainHits: string[] = [];
-  let attachmentsSent = 0;
+let app: AppWindow | undefined;
+let plain: Server;
+let plainOrigin: string;
+let secure: LoopbackHttps;
+const plainHits: string[] = [];
+let attachmentsSent = 0;
 
-  beforeAll(async () => {
-    plain = createServer((request, response) => {
-      plainHits.push(request.url ?? '');
+beforeAll(async () => {
+  plain = createServer((request, response) => {
+    plainHits.push(request.url ?? '');
+    response.setHeader('Content-Type', 'image/png');
+    response.end(PIXEL);
+  });
+  await new Promise<void>((done) => plain.listen(0, '127.0.0.1', done));
+  plainOrigin = `http://127.0.0.1:${(plain.address() as AddressInfo).port}`;
+  secure = await loopbackHttps((request, response) => {
+    if (request.url === '/pixel.png') {
       response.setHeader('Content-Type', 'image/png');
       response.end(PIXEL);
-    });
-    await new Promise<void>((done) => plain.listen(0, '127.0.0.1', done));
-    plainOrigin = `http://127.0.0.1:${(plain.address() as AddressInfo).port}`;
-    secure = await loopbackHttps((request, response) => {
-      if (request.url === '/pixel.png') {
-        response.setHeader('Content-Type', 'image/png');
-        response.end(PIXEL);
-      } else if (request.url === '/attachment') {
-        response.setHeader('Content-Type', 'application/octet-stream');
-        response.setHeader('Content-Disposition', 'attachment; filename="planted.desktop"');
-        response.end(Buffer.alloc(65536, 65), () => attachmentsSent++);
-      } else {
-        response.setHeader('Content-Type', 'text/html');
-        response.end('<!doctype html><p>pemutar</p>');
-      }
-    });
+    } else if (request.url === '/attachment') {
+      response.setHeader('Content-Type', 'application/octet-stream');
+      response.setHeader('Content-Disposition', 'attachment; filename="planted.desktop"');
+      response.end(Buffer.alloc(65536, 65), () => attachmentsSent++);
+    } else {
+      response.setHeader('Content-Type', 'text/html');
+      response.end('<!doctype html><p>pemutar</p>');
+    }
   });
-  afterAll(async () => {
-    await secure.close();
-    await new Promise((done) => plain.close(done));
-  });
-  afterEach(async () => {
-    await app?.close();
-    app = undefined;
-  });
+});
+afterAll(async () => {
+  await secure.close();
+  await new Promise((done) => plain.close(done));
+});
+afterEach(async () => {
+  await app?.close();
+  app = undefined;
+});
 
+describe("what the page may load", () => {
   it('keeps our own scripts, styles, fonts and response bodies, and https pictures and frames', async () => {
     app = await AppWindow.launch();
     const seen = await app.executeAsync<Record<string, unknown>>(
@@ -85,7 +85,9 @@ describe('what the page may load', () => {
     // A response's body reaches the page under this policy.
     expect((await fetchInApp(app, `${secure.origin}/player`)).body).toContain('pemutar');
   });
+});
 
+describe("what the page may not load or start", () => {
   it('refuses plain-http pictures, inline and evaluated scripts, and outside connections', async () => {
     app = await AppWindow.launch();
     const seen = await app.executeAsync<Record<string, unknown>>(

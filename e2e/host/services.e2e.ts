@@ -50,51 +50,51 @@ async function answerFileDialog(title: string, path: string, replaceName: boolea
   }
 }
 
-describe('the platform services, called from the page', () => {
-  let app: AppWindow;
-  let server: LoopbackHttps;
-  let seen: Record<string, string | string[] | undefined> = {};
-  const home = mkdtempSync(join(tmpdir(), 'snl-home-'));
-  const files = mkdtempSync(join(tmpdir(), 'snl-files-'));
-  const opened = join(home, 'opened.txt');
+let app: AppWindow;
+let server: LoopbackHttps;
+let seen: Record<string, string | string[] | undefined> = {};
+const home = mkdtempSync(join(tmpdir(), 'snl-home-'));
+const files = mkdtempSync(join(tmpdir(), 'snl-files-'));
+const opened = join(home, 'opened.txt');
 
-  beforeAll(async () => {
-    server = await loopbackHttps((request, response) => {
-      if (request.url === '/halaman') {
-        seen = request.headers;
-        response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'X-Sumber': 'stand-in' });
-        response.end('<h1>Halo</h1>');
-      } else if (request.url === '/besar') {
-        response.end(BIG_TEXT);
-      } else if (request.url === '/biner') {
-        response.end(BINARY);
-      } else if (request.url === '/biner-belakangan') {
-        response.write(LATE_BINARY.subarray(0, PAUSE_AFTER));
-        setTimeout(() => response.end(LATE_BINARY.subarray(PAUSE_AFTER)), 500);
-      } else if (request.url === '/ke-http') {
-        response.writeHead(302, { Location: 'http://127.0.0.1:9/' }).end();
-      } else {
-        response.writeHead(404).end('tidak ada');
-      }
-    });
-    // A mail handler for the URL opener to start: it writes down what it was asked to open.
-    mkdirSync(join(home, 'data', 'applications'), { recursive: true });
-    mkdirSync(join(home, 'config'), { recursive: true });
-    writeFileSync(
-      join(home, 'data', 'applications', 'snl-test-mail.desktop'),
-      `[Desktop Entry]\nType=Application\nName=Mail\nExec=sh -c 'echo "$1" > ${opened}' sh %u\nMimeType=x-scheme-handler/mailto;\n`,
-    );
-    writeFileSync(
-      join(home, 'config', 'mimeapps.list'),
-      '[Default Applications]\nx-scheme-handler/mailto=snl-test-mail.desktop\n',
-    );
-    app = await AppWindow.launch({ home, env: { SNL_TEST_CA_FILE: server.caFile } });
+beforeAll(async () => {
+  server = await loopbackHttps((request, response) => {
+    if (request.url === '/halaman') {
+      seen = request.headers;
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'X-Sumber': 'stand-in' });
+      response.end('<h1>Halo</h1>');
+    } else if (request.url === '/besar') {
+      response.end(BIG_TEXT);
+    } else if (request.url === '/biner') {
+      response.end(BINARY);
+    } else if (request.url === '/biner-belakangan') {
+      response.write(LATE_BINARY.subarray(0, PAUSE_AFTER));
+      setTimeout(() => response.end(LATE_BINARY.subarray(PAUSE_AFTER)), 500);
+    } else if (request.url === '/ke-http') {
+      response.writeHead(302, { Location: 'http://127.0.0.1:9/' }).end();
+    } else {
+      response.writeHead(404).end('tidak ada');
+    }
   });
-  afterAll(async () => {
-    await app.close();
-    await server.close();
-  });
+  // A mail handler for the URL opener to start: it writes down what it was asked to open.
+  mkdirSync(join(home, 'data', 'applications'), { recursive: true });
+  mkdirSync(join(home, 'config'), { recursive: true });
+  writeFileSync(
+    join(home, 'data', 'applications', 'snl-test-mail.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Mail\nExec=sh -c 'echo "$1" > ${opened}' sh %u\nMimeType=x-scheme-handler/mailto;\n`,
+  );
+  writeFileSync(
+    join(home, 'config', 'mimeapps.list'),
+    '[Default Applications]\nx-scheme-handler/mailto=snl-test-mail.desktop\n',
+  );
+  app = await AppWindow.launch({ home, env: { SNL_TEST_CA_FILE: server.caFile } });
+});
+afterAll(async () => {
+  await app.close();
+  await server.close();
+});
 
+describe("the HTTP client, called from the page", () => {
   it('fetches an https page with the headers a page cannot set, and every body byte for byte', async () => {
     const { id } = value(
       await callBridge(app, 'http.send', {
@@ -146,7 +146,9 @@ describe('the platform services, called from the page', () => {
       error: expect.stringContaining('non-https'),
     });
   });
+});
 
+describe("files, the opener and exit, called from the page", () => {
   it('reads and writes only files the user picked in a dialog', async () => {
     const backup = join(files, 'cadangan.json');
     writeFileSync(backup, '{"version":1}');

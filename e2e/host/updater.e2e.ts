@@ -9,46 +9,46 @@ import { callBridge } from './bridge-call';
 import { loopbackHttps, type LoopbackHttps } from './loopback-https';
 
 // The release script's output, served on loopback, installed by the real app over a copy of itself.
-describe('the updater with a release made by the release script', () => {
-  const work = mkdtempSync(join(tmpdir(), 'snl-release-'));
-  const served = new Map<string, string>();
-  let server: LoopbackHttps;
+const work = mkdtempSync(join(tmpdir(), 'snl-release-'));
+const served = new Map<string, string>();
+let server: LoopbackHttps;
 
-  const key = (name: string) => {
-    execFileSync('minisign', ['-G', '-W', '-p', join(work, `${name}.pub`), '-s', join(work, `${name}.key`)], {
-      stdio: 'ignore',
-    });
-    return join(work, `${name}.key`);
-  };
-  const publish = (folder: string) => {
-    const files = makeRelease({
-      version: '0.4.1',
-      key: join(work, `${folder}.key`),
-      baseUrl: `${server.origin}/${folder}`,
-      notes: 'Perbaikan kecil',
-      program: '/bin/true',
-      out: join(work, folder),
-    });
-    served.set(`/${folder}/${basename(files.bundle)}`, files.bundle);
-    served.set(`/${folder}/latest.json`, files.manifest);
-  };
-
-  beforeAll(async () => {
-    server = await loopbackHttps((request, response) => {
-      const file = served.get(request.url ?? '');
-      if (!file) {
-        response.writeHead(404).end('tidak ada');
-        return;
-      }
-      response.end(readFileSync(file));
-    });
-    key('release');
-    key('stranger');
-    publish('release');
-    publish('stranger');
+const key = (name: string) => {
+  execFileSync('minisign', ['-G', '-W', '-p', join(work, `${name}.pub`), '-s', join(work, `${name}.key`)], {
+    stdio: 'ignore',
   });
-  afterAll(() => server.close());
+  return join(work, `${name}.key`);
+};
+const publish = (folder: string) => {
+  const files = makeRelease({
+    version: '0.4.1',
+    key: join(work, `${folder}.key`),
+    baseUrl: `${server.origin}/${folder}`,
+    notes: 'Perbaikan kecil',
+    program: '/bin/true',
+    out: join(work, folder),
+  });
+  served.set(`/${folder}/${basename(files.bundle)}`, files.bundle);
+  served.set(`/${folder}/latest.json`, files.manifest);
+};
 
+beforeAll(async () => {
+  server = await loopbackHttps((request, response) => {
+    const file = served.get(request.url ?? '');
+    if (!file) {
+      response.writeHead(404).end('tidak ada');
+      return;
+    }
+    response.end(readFileSync(file));
+  });
+  key('release');
+  key('stranger');
+  publish('release');
+  publish('stranger');
+});
+afterAll(() => server.close());
+
+describe("the updater with a release made by the release script", () => {
   it('offers the newer version, refuses a bundle of another key and installs a verified one', async () => {
     const folder = join(work, 'app');
     mkdirSync(folder);

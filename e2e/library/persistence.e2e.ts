@@ -1,5 +1,6 @@
 import { execFileSync } from 'node:child_process';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { StoredLibrary } from '../page-models/stored-library';
 import { AppWindow } from '../support/app-window';
 import { libraryWith } from '../support/library';
 import { testTls } from '../support/tls';
@@ -34,31 +35,23 @@ function notificationBodies(): string[] {
   }
 }
 
-function storedLibrary(window: AppWindow): Promise<unknown> {
-  return window.execute<unknown>('return JSON.parse(localStorage.getItem("nontaru:library"))');
-}
-
 describe('the library in the real window', () => {
   it('keeps what the store committed across restarts, and the watcher announces from the loaded counts', async () => {
     app = await AppWindow.launch({ env: env() });
     const favorite = { animeId: ANIME_ID, title: 'Re:Zero Season 3', addedAt: 1, seenEpisodeCount: null };
-    await app.execute(
-      `for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value);
-       localStorage.setItem('nontaru:library', arguments[1]);`,
-      standins.sourceOverrides,
-      JSON.stringify({ version: 1, favorites: [favorite] }),
-    );
+    await new StoredLibrary(app).pointAt(standins, { version: 1, favorites: [favorite] });
 
     // The stored record and the moved source are read at start: the watcher gives the favourite
     // its first count (the page lists 4 episodes) and the store writes the whole record.
     app = await app.restart({ env: env() });
-    await app.waitFor(`JSON.parse(localStorage.getItem('nontaru:library')).favorites[0].seenEpisodeCount === 4`);
+    await new StoredLibrary(app).waitForFirstFavourite({ seenEpisodeCount: 4 });
 
     standins.serve('otakudesu', `/anime/${ANIME_ID}/`, html(rezeroWithNewEpisodes(standins, [18, 17])));
     app = await app.restart({ env: env() });
     // Announced from the loaded seen count: 4 + 2 new = 6, stored before the notification is sent.
-    await app.waitFor(`JSON.parse(localStorage.getItem('nontaru:library')).favorites[0].notifiedEpisodeCount === 6`);
-    expect(await storedLibrary(app)).toEqual(
+    const library = new StoredLibrary(app);
+    await library.waitForFirstFavourite({ notifiedEpisodeCount: 6 });
+    expect(await library.read()).toEqual(
       libraryWith({ favorites: [{ ...favorite, posterUrl: null, seenEpisodeCount: 4, notifiedEpisodeCount: 6 }] }),
     );
     await expect.poll(notificationBodies, { timeout: 10_000 }).toContain('2 episode baru sudah rilis');

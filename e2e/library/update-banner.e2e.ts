@@ -6,6 +6,7 @@ import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { makeRelease } from '../../tools/release';
 import { callBridge } from '../host/bridge-call';
 import { loopbackHttps, type LoopbackHttps } from '../host/loopback-https';
+import { Shell } from '../page-models/shell';
 import { AppWindow } from '../support/app-window';
 
 // The start-up check through the real updater, against a release made by the release script.
@@ -52,15 +53,16 @@ describe('the update banner in the real window', () => {
     });
   }
 
-  const bannerText = `(document.querySelector(".banner-place [role=status]")?.textContent ?? null)`;
-
   it('announces a newer release at start and goes away with "Nanti"', async () => {
     publish('0.4.1');
     app = await launch();
-    await app.waitFor(`${bannerText} !== null`);
-    expect(await app.execute<string>(`return ${bannerText}`)).toBe('Sinelaya 0.4.1 sudah tersedia.PerbaruiNanti');
-    await app.click('xpath', "//button[normalize-space()='Nanti']");
-    await app.waitFor(`${bannerText} === null`);
+    const shell = new Shell(app);
+    await shell.updateBanner().waitFor({ state: 'attached' });
+    expect(await shell.updateBanner().evaluate('return element.textContent;')).toBe(
+      'Sinelaya 0.4.1 sudah tersedia.PerbaruiNanti',
+    );
+    await shell.dismissUpdate();
+    await shell.updateBanner().waitFor({ state: 'detached' });
   });
 
   it('reads a missing manifest as the failure the check takes for "nothing published"', async () => {

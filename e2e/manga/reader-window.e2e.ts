@@ -1,4 +1,9 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { MangaBrowsePage } from '../page-models/manga-browse';
+import { MangaDetailPage } from '../page-models/manga-detail';
+import { ReaderPage } from '../page-models/reader';
+import { Shell } from '../page-models/shell';
+import { StoredLibrary } from '../page-models/stored-library';
 import { AppWindow } from '../support/app-window';
 import {
   chapterId,
@@ -23,11 +28,7 @@ beforeAll(async () => {
   standins = await startStandins();
   serveBook();
   app = await AppWindow.launch();
-  // Point the app at the stand-ins the way a moved source would: stored overrides.
-  await app.execute(
-    'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
-    standins.sourceOverrides,
-  );
+  await new StoredLibrary(app).pointAt(standins);
 }, 120_000);
 
 afterAll(async () => {
@@ -39,48 +40,41 @@ function serveBook(): void {
   for (const [path, answer] of mangaAnswers(standins.origins, book)) standins.serve('komiku', path, answer);
 }
 
-async function open(path: string): Promise<void> {
-  await app.navigate(`app://localhost${path}`);
-  await app.waitForLoad();
+/** Opens a path as a fresh document and gives the models of the window now open. */
+async function open(path: string) {
+  await new Shell(app).load(path);
+  return { reader: new ReaderPage(app), library: new StoredLibrary(app) };
 }
 
-const PAGE = (index: number) => `document.querySelectorAll(".reader-page")[${index}]`;
-const DECODED = (index: number) => `(${PAGE(index)}?.querySelector("img")?.naturalWidth ?? 0) > 0`;
-const AT_TOP = (index: number) =>
-  `Math.abs(${PAGE(index)}.getBoundingClientRect().top - document.querySelector("main").getBoundingClientRect().top) <= 1`;
 const END_KEY = '\uE010';
-const SAVED_PAGE = 'JSON.parse(localStorage.getItem("nontaru:library")).reading[0]?.page';
 // The stand-ins encode their pictures on first use.
 const PICTURES_MS = 30_000;
 
 describe('the reader in the real window', () => {
   it('decodes JPEG, PNG and WebP pages, reopens at the sixth page after a restart, and the last page saves 0', async () => {
     const chapter = `/read/${chapterId('jendela', 1)}`;
-    await open(chapter);
-    await app.waitFor(`${DECODED(0)} && ${DECODED(1)}`, PICTURES_MS);
-    await app.execute(`${PAGE(5)}.scrollIntoView()`);
+    let { reader, library } = await open(chapter);
+    await reader.waitForDecoded([0, 1], PICTURES_MS);
+    await reader.scrollTo(5);
     // Pictures above it load as they near the view and push it down; settle, then come back to it.
-    await app.waitFor([0, 1, 2, 3, 4, 5].map(DECODED).join(' && '), PICTURES_MS);
-    await app.execute(`${PAGE(5)}.scrollIntoView()`);
-    await app.waitFor(`${SAVED_PAGE} === 5`);
-    const sizes = await app.execute<[number, number][]>(
-      'return [...document.querySelectorAll(".reader-page img")].slice(0, 3).map((image) => [image.naturalWidth, image.naturalHeight])',
-    );
-    expect(sizes).toEqual([
+    await reader.waitForDecoded([0, 1, 2, 3, 4, 5], PICTURES_MS);
+    await reader.scrollTo(5);
+    await library.waitForReadingPage(5);
+    expect(await reader.pictureSizes(3)).toEqual([
       [720, 1040],
       [720, 1040],
       [720, 1040],
     ]);
 
     app = await app.restart();
-    await open(chapter);
-    await app.waitFor(`${PAGE(5)} && ${DECODED(5)} && ${AT_TOP(5)}`, PICTURES_MS);
-    expect(await app.execute<number>(`return ${SAVED_PAGE}`)).toBe(5);
+    ({ reader, library } = await open(chapter));
+    await reader.waitForAtTop(5, PICTURES_MS);
+    expect(await library.readingPage()).toBe(5);
 
     // A key, as a reader would: a scripted scroll does not release the reopened page's hold, which
     // pulls the strip back to the sixth page whenever a picture above it loads.
     await app.pressKeys(END_KEY);
-    await app.waitFor(`${SAVED_PAGE} === 0`);
+    await library.waitForReadingPage(0);
   });
 
   it('takes a failing mirror picture from the main host, and one failing on both comes with "Coba lagi"', async () => {
@@ -90,46 +84,41 @@ describe('the reader in the real window', () => {
     standins.fail('komikuMirror', third, 404);
     standins.fail('komikuMirror', fourth, 404);
     standins.fail('komiku', fourth, 503);
+    const { reader } = await open(`/read/${id}`);
     try {
-      await open(`/read/${id}`);
-      await app.waitFor(PAGE(3));
-      await app.execute(`${PAGE(3)}.scrollIntoView()`);
-      await app.waitFor(`${DECODED(2)} && document.body.textContent.includes("Halaman 4 gagal dimuat.")`, PICTURES_MS);
-      expect(await app.execute<string>(`return ${PAGE(2)}.querySelector("img").src`)).toBe(
-        standins.origins.komiku + third,
-      );
+      await reader.page(3).waitFor({ state: 'attached' });
+      await reader.scrollTo(3);
+      await reader.waitForDecoded([2], PICTURES_MS);
+      await reader.failure(4).waitFor({ timeoutMs: PICTURES_MS });
+      expect(await reader.pictureAddress(2)).toBe(standins.origins.komiku + third);
       expect(standins.sites.komikuMirror.log).toContain(`GET ${third}`);
-      await app.execute(`${PAGE(3)}.scrollIntoView({ block: "center" })`);
+      await reader.scrollTo(3, 'center');
       await app.screenshot('reader-page-failed');
-      expect(await app.execute<boolean>('return document.body.textContent.includes("Halaman 3 gagal dimuat.")')).toBe(
-        false,
-      );
+      expect(await reader.failure(3).count()).toBe(0);
     } finally {
       standins.restore();
       serveBook();
     }
-    await app.click('xpath', "(//div[contains(@class,'reader-page')])[4]//button[normalize-space()='Coba lagi']");
-    await app.waitFor(DECODED(3), PICTURES_MS);
+    await reader.retry(3);
+    await reader.waitForDecoded([3], PICTURES_MS);
   });
+});
 
+describe('the reader at the newest chapter', () => {
   it('shows "Ini chapter terbaru." on the newest chapter, and leaving the reader locks zoom again', async () => {
-    await open(`/read/${chapterId('jendela', 3)}`);
-    await app.waitFor('document.body.textContent.includes("Ini chapter terbaru.")');
-    await app.execute('document.querySelector(".reader__foot").scrollIntoView({ block: "end" })');
+    const { reader } = await open(`/read/${chapterId('jendela', 3)}`);
+    await reader.newestNote().waitFor();
+    await reader.scrollToFoot();
     await app.waitForPictures(PICTURES_MS);
     await app.screenshot('reader-newest');
-    const viewport = 'document.querySelector("meta[name=viewport]").content';
-    expect(await app.execute<string>(`return ${viewport}`)).toBe(
-      'width=device-width, initial-scale=1.0, viewport-fit=cover',
-    );
-    const inactive = await app.execute<string[]>(
-      'return [...document.querySelectorAll(".chapter-nav__inactive")].map((button) => button.textContent.trim())',
-    );
-    expect(inactive).toEqual(['Berikutnya', 'Berikutnya']);
+    expect(await reader.viewport()).toBe('width=device-width, initial-scale=1.0, viewport-fit=cover');
+    expect(await reader.inactiveChapterButtons()).toEqual(['Berikutnya', 'Berikutnya']);
 
-    await app.click('css selector', '.chapter-nav a[aria-label="Daftar chapter"]');
-    await app.waitFor('location.pathname === "/manga/jendela" && document.querySelector(".title-hero__title")');
-    expect(await app.execute<string>(`return ${viewport}`)).toBe(
+    await reader.openChapterList();
+    const shell = new Shell(app);
+    await shell.waitForPath('/manga/jendela');
+    await new MangaDetailPage(app).waitForTitle();
+    expect(await reader.viewport()).toBe(
       'width=device-width, initial-scale=1.0, viewport-fit=cover, maximum-scale=1, user-scalable=no',
     );
   });
@@ -137,10 +126,10 @@ describe('the reader in the real window', () => {
 
 describe('the manga pages in the real window', () => {
   it('shows the manga page, a detail page and the reader, wide and narrow', async () => {
-    const shots: [string, string, string][] = [
-      ['manga', '/manga', '.paged-grid .manga-card img'],
-      ['manga-detail', '/manga/jendela', '.detail-list__count'],
-      ['reader', `/read/${chapterId('jendela', 1)}`, '.reader-page img'],
+    const shots: [string, string, () => Promise<void>][] = [
+      ['manga', '/manga', () => new MangaBrowsePage(app).waitForCovers()],
+      ['manga-detail', '/manga/jendela', () => new MangaDetailPage(app).waitForChapters()],
+      ['reader', `/read/${chapterId('jendela', 1)}`, () => new ReaderPage(app).page(0).getByRole('img').waitFor()],
     ];
     for (const [name, path, ready] of shots) {
       for (const [size, width, height] of [
@@ -149,7 +138,8 @@ describe('the manga pages in the real window', () => {
       ] as const) {
         await app.setWindowRect({ width, height });
         await open(path);
-        await app.waitFor(`innerWidth <= ${width} && document.querySelector(${JSON.stringify(ready)})`);
+        await app.waitFor(`innerWidth <= ${width}`);
+        await ready();
         await app.waitForPictures(PICTURES_MS);
         await app.screenshot(`${name}-${size}`);
       }

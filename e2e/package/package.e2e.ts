@@ -4,7 +4,6 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, describe, expect, it } from 'vitest';
-import { x11Window } from '../support/app-window';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const packageDir = join(root, 'build', 'package');
@@ -47,7 +46,7 @@ describe('the Debian package', () => {
     }
   });
 
-  it('starts the unpacked program, whose window is titled Sinelaya and whose page has the bridge extension', async () => {
+  it('starts the unpacked program, whose window is titled Sinelaya with its icon and whose page has the bridge extension', async () => {
     // Its own network namespace: the shipped program reads the real sites, which a test never reaches.
     const app = spawn('unshare', ['--net', join(extracted, 'usr/bin/sinelaya')], {
       env: {
@@ -56,12 +55,18 @@ describe('the Debian package', () => {
         XDG_CACHE_HOME: join(home, 'cache'),
         XDG_CONFIG_HOME: join(home, 'config'),
         XDG_RUNTIME_DIR: runtime,
+        // As installed: the icon theme finds the package's icons beside the system's.
+        XDG_DATA_DIRS: `${join(extracted, 'usr/share')}:/usr/share`,
       },
       stdio: 'ignore',
     });
     try {
-      await expect.poll(() => x11WindowOrNull(), { timeout: 30_000, interval: 250 }).not.toBeNull();
+      // This program's own window: one of an earlier test may still be closing on the same display.
+      await expect.poll(() => windowOf(app.pid ?? -1), { timeout: 30_000, interval: 250 }).not.toBeNull();
       expect(app.exitCode).toBeNull();
+      // Plain X11 taskbars and switchers draw the window's own icon, not a generic one.
+      const icon = execFileSync('xprop', ['-id', windowOf(app.pid ?? -1) ?? '', '_NET_WM_ICON'], { encoding: 'utf8' });
+      expect(icon).toMatch(/^_NET_WM_ICON\(CARDINAL\) = \s*Icon \(\d+ x \d+\)/);
       // The program wrote out the extension it carries, and the web process loaded it from there.
       const placed = join(runtime, 'com.veltra.nontaru-desktop');
       const [folder] = readdirSync(placed);
@@ -104,9 +109,13 @@ function mappedFiles(pid: number): string[] {
   }
 }
 
-function x11WindowOrNull(): ReturnType<typeof x11Window> | null {
+/** The visible window titled Sinelaya that the process `pid` shows, or null. */
+function windowOf(pid: number): string | null {
   try {
-    return x11Window('Sinelaya');
+    const ids = execFileSync('xdotool', ['search', '--onlyvisible', '--pid', String(pid), '--name', '^Sinelaya$'], {
+      encoding: 'utf8',
+    });
+    return ids.trim().split('\n').filter(Boolean).at(-1) ?? null;
   } catch {
     return null;
   }

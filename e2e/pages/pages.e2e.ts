@@ -114,7 +114,7 @@ describe('home page', () => {
 });
 
 describe('anime page', () => {
-  it('starts at episode 1, offers the newest, labels the status and toggles the favourite', async () => {
+  it('starts at episode 1, offers the newest, labels the status and first airing, and toggles the favourite', async () => {
     serveDetail('twelve-sub-indo', { title: 'Dua Belas', status: 'Completed', episodes: 12 });
     const tab = await open('/anime/twelve-sub-indo');
     await tab.getByRole('heading', { name: 'Dua Belas', level: 1 }).waitFor();
@@ -123,6 +123,8 @@ describe('anime page', () => {
     );
     expect(await tab.getByRole('link', { name: 'Terbaru: Ep 12' }).count()).toBe(1);
     expect(await tab.locator('.anime-hero__facts').innerText()).toContain('Tamat');
+    // The saved page's "Okt 02, 2024", the Indonesian way.
+    expect(await tab.getByText('White Fox · 2 Okt 2024', { exact: true }).count()).toBe(1);
 
     await tab.getByRole('button', { name: 'Tambah ke Favorit' }).click();
     await tab.getByRole('button', { name: 'Favorit', pressed: true }).waitFor();
@@ -333,22 +335,24 @@ describe('history page', () => {
 });
 
 describe('favourites page', () => {
+  const weekAnime = (slug: string) => {
+    const entry = WEEK.flatMap((day) => day.anime).find((anime) => anime.slug === slug);
+    if (!entry) throw new Error(`${slug} left the stand-in week`);
+    return entry;
+  };
+  const favorite = (anime: ReturnType<typeof weekAnime>, seen: number) => ({
+    animeId: anime.slug,
+    title: anime.title,
+    posterUrl: null,
+    addedAt: 1,
+    seenEpisodeCount: seen,
+  });
+
   it('puts the favourites with the most new episodes first, with badges, and opens a card from the keyboard', async () => {
     const [none, two, five] = ['ksatria-senja-sub-indo', 'robot-sawah-sub-indo', 'klub-panahan-sub-indo'].map(
-      (slug) => {
-        const entry = WEEK.flatMap((day) => day.anime).find((anime) => anime.slug === slug);
-        if (!entry) throw new Error(`${slug} left the stand-in week`);
-        return entry;
-      },
+      weekAnime,
     );
     if (!none || !two || !five) throw new Error('unreachable');
-    const favorite = (anime: typeof none, seen: number) => ({
-      animeId: anime.slug,
-      title: anime.title,
-      posterUrl: null,
-      addedAt: 1,
-      seenEpisodeCount: seen,
-    });
     const tab = await open(
       '/favorites',
       libraryWith({
@@ -366,5 +370,23 @@ describe('favourites page', () => {
     await tab.keyboard.press('Tab');
     await tab.keyboard.press('Enter');
     await tab.waitForURL(`${app.origin}/anime/${five.slug}`);
+  });
+
+  it('counts every episode of a favourite as seen once one is opened on the watch page, so its badge goes', async () => {
+    const anime = weekAnime('robot-sawah-sub-indo');
+    // Straight to the episode: the anime page would count them itself.
+    const tab = await open(
+      `/watch/${anime.slug}-episode-2`,
+      libraryWith({ favorites: [favorite(anime, anime.episodes - 2)] }),
+    );
+    await expect
+      .poll(async () => ((await storedLibrary(tab)).favorites as { seenEpisodeCount: number }[])[0]?.seenEpisodeCount, {
+        timeout: 15_000,
+      })
+      .toBe(anime.episodes);
+
+    await tab.getByRole('link', { name: 'Favorit' }).first().click();
+    await tab.locator('.poster-grid .anime-card__title').getByText(anime.title).waitFor();
+    expect(await tab.locator('.poster-grid .anime-card__tag').count()).toBe(0);
   });
 });

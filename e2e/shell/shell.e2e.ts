@@ -155,6 +155,41 @@ describe('page transitions and scroll memory', () => {
   });
 });
 
+describe('ways back', () => {
+  it('steps back with Alt+← and forward with Alt+→, never back out of the app', async () => {
+    const tab = await open('/');
+    const entries = await tab.historyLength();
+    expect(await tab.openPath('/anime/one-piece')).toBe(true);
+    await tab.page.waitForURL('**/anime/one-piece');
+    await tab.page.keyboard.press('Alt+ArrowLeft');
+    await tab.heading('Anime').waitFor();
+    expect(await tab.pageClass()).toBe('page-container page-from-left');
+    await tab.page.keyboard.press('Alt+ArrowRight');
+    await tab.page.waitForURL('**/anime/one-piece');
+
+    await tab.goto('/manga');
+    await tab.page.keyboard.press('Alt+ArrowLeft');
+    await tab.frames(5);
+    expect(await tab.path()).toBe('/manga');
+    expect(await tab.historyLength()).toBe(entries + 2);
+  });
+
+  it('a narrow title page has a back button, to the page before or else to its list', async () => {
+    const tab = await open('/manga', NARROW);
+    expect(await tab.page.getByRole('button', { name: 'Kembali' }).count()).toBe(0);
+    expect(await tab.openPath('/manga/one-piece')).toBe(true);
+    await tab.page.getByRole('button', { name: 'Kembali' }).click();
+    await tab.heading('Komik').waitFor();
+    expect(await tab.pageClass()).toBe('page-container page-from-left');
+
+    await tab.goto('/anime/one-piece');
+    await tab.page.getByRole('button', { name: 'Kembali' }).click();
+    await tab.heading('Anime').waitFor();
+    expect(await tab.path()).toBe('/');
+    await tab.page.screenshot({ path: join(OUTPUT_DIR, 'shell-narrow-back.png') });
+  });
+});
+
 describe('touch gestures in a narrow window', () => {
   const middle = { x: NARROW / 2, y: 400 };
   const leftwards = (start: { x: number; y: number }) => ({ x: start.x - 80, y: start.y + 4 });

@@ -1,15 +1,12 @@
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import type { SourceKey } from '../../ui/source/sites';
 
 const ADAPTERS = resolve(dirname(fileURLToPath(import.meta.url)), '../../ui/adapters');
 
-/** The stand-ins' origins, in place of the real sites' addresses written in the fixture pages. */
-export interface Origins {
-  otakudesu: string;
-  oploverz: string;
-  komiku: string;
-  komikuApi: string;
+/** The stand-ins' origins, in place of the real sites' addresses written in the fixture pages: one per source and these. */
+export interface Origins extends Record<SourceKey, string> {
   komikuMirror: string;
   kitsu: string;
   /** Where Filedon's player pages are linked from: the name the app must recognise as Filedon. */

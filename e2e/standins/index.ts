@@ -1,3 +1,4 @@
+import { SOURCE_ADDRESSES } from '../../ui/source/sites';
 import { AnimeWeek } from './anime-week';
 import { filedonSite } from './filedon';
 import { MANIFEST_PATH, SOURCES_PATH, filesSite, type PublishedFiles } from './files';
@@ -35,7 +36,7 @@ export interface Standins {
   manifestUrl: string;
   /** Build settings that point a build of the interface at the stand-ins. */
   buildEnv: Record<string, string>;
-  /** Local-storage entries that move the four sources to the stand-ins in any build. */
+  /** Local-storage entries that move every source to the stand-ins in any build. */
   sourceOverrides: Record<string, string>;
   /** Makes one site answer `status` (503 by default) for every path under `pathPrefix`. */
   fail(site: StandinName, pathPrefix?: string, status?: number): void;
@@ -107,20 +108,12 @@ export async function startStandins(options: StandinOptions = {}): Promise<Stand
     sourcesFileUrl,
     manifestUrl: origins.files + MANIFEST_PATH,
     buildEnv: {
-      SNL_OTAKUDESU_ORIGIN: origins.otakudesu,
-      SNL_OPLOVERZ_ORIGIN: origins.oploverz,
-      SNL_KOMIKU_ORIGIN: origins.komiku,
-      SNL_KOMIKU_API_ORIGIN: origins.komikuApi,
+      ...Object.fromEntries(SOURCE_ADDRESSES.map(({ setting, key }) => [setting, origins[key]])),
       SNL_KITSU_API_BASE: `${origins.kitsu}/api/edge`,
       SNL_FILEDON_HOST_SUFFIX: filedonName,
       SNL_SOURCES_FILE_URL: sourcesFileUrl,
     },
-    sourceOverrides: {
-      'nontaru:otakudesu-domain': origins.otakudesu,
-      'nontaru:oploverz-domain': origins.oploverz,
-      'nontaru:komiku-domain': origins.komiku,
-      'nontaru:komikuApi-domain': origins.komikuApi,
-    },
+    sourceOverrides: Object.fromEntries(SOURCE_ADDRESSES.map(({ key }) => [`nontaru:${key}-domain`, origins[key]])),
     fail: (site, pathPrefix = '/', status = 503) => sites[site].fail(pathPrefix, status),
     serve: (site, pathWithQuery, answer) => sites[site].serve(pathWithQuery, answer),
     slow: (site, pathPrefix, ms) => sites[site].slow(pathPrefix, ms),

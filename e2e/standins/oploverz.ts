@@ -12,6 +12,8 @@ const CURRENT_PAGES: Record<string, string> = {
   '/series/sousou-no-frieren/episode/5': 'live/episode-frieren-5.html',
   '/series/re-zero-kara-hajimeru-isekai-seikatsu-season-3': 'live/series-rezero-s3.html',
   '/series/re-zero-kara-hajimeru-isekai-seikatsu-season-3/episode/15': 'live/episode-rezero-15.html',
+  // Where every movie's "Tonton Sekarang" leads.
+  '/series/kimi-no-na-wa/episode/1': 'live/episode-kimi-no-na-wa-1.html',
 };
 
 const WORDPRESS_EPISODE_PAGES: Record<string, string> = {

@@ -3,7 +3,7 @@ import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll } from 'vitest';
 import type { Standins } from '../standins';
-import { startBrowserHarness, type BrowserHarness } from '../standins/browser-harness';
+import { startBrowserHarness, type BrowserHarness } from '../harness/browser-harness';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const PAGES_HARNESS = join(HERE, '../pages/harness');

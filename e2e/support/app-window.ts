@@ -4,6 +4,7 @@ import { connect, createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { Locator, type ElementReference, type RoleOptions } from './locator';
 import { testTls } from './tls';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -299,10 +300,31 @@ export class AppWindow {
 
   /** A real pointer click on the first element found by a CSS selector or an XPath. */
   async click(using: 'css selector' | 'xpath', value: string): Promise<void> {
-    const found = (await this.command('POST', '/element', { using, value })) as Record<string, string>;
-    const id = Object.values(found)[0];
-    if (!id) throw new Error(`no element ${value}`);
+    await this.clickElement((await this.command('POST', '/element', { using, value })) as ElementReference);
+  }
+
+  /** A real pointer click on an element a script or a locator returned. */
+  async clickElement(element: ElementReference): Promise<void> {
+    const id = Object.values(element)[0];
+    if (!id) throw new Error('no element to click');
     await this.command('POST', `/element/${id}/click`, {});
+  }
+
+  private get document(): Locator {
+    return new Locator(this, [], 'the window');
+  }
+
+  getByRole(role: string, options?: RoleOptions): Locator {
+    return this.document.getByRole(role, options);
+  }
+
+  getByText(text: string, options?: { exact?: boolean }): Locator {
+    return this.document.getByText(text, options);
+  }
+
+  /** By CSS, for what has no role, label or text of its own; page models only. */
+  locator(selector: string): Locator {
+    return this.document.locator(selector);
   }
 
   /** Real key presses: each entry is pressed and released in turn; an array is a chord (e.g. Shift+N). */
@@ -318,22 +340,18 @@ export class AppWindow {
     await this.command('DELETE', '/actions');
   }
 
-  /** Scripts and finds run inside the frame found by the CSS selector until `leaveFrame`. */
-  async enterFrame(selector: string): Promise<void> {
-    const found = (await this.command('POST', '/element', { using: 'css selector', value: selector })) as Record<
-      string,
-      string
-    >;
-    await this.command('POST', '/frame', { id: found });
+  /** Scripts and finds run inside the frame the locator finds until `leaveFrame`. */
+  async enterFrame(frame: Locator): Promise<void> {
+    await this.command('POST', '/frame', { id: await frame.element() });
   }
 
   async leaveFrame(): Promise<void> {
     await this.command('POST', '/frame', { id: null });
   }
 
-  /** Runs `steps` inside the frame found by the CSS selector and comes back out even when they fail. */
-  async insideFrame<T>(selector: string, steps: () => Promise<T>): Promise<T> {
-    await this.enterFrame(selector);
+  /** Runs `steps` inside the frame the locator finds and comes back out even when they fail. */
+  async insideFrame<T>(frame: Locator, steps: () => Promise<T>): Promise<T> {
+    await this.enterFrame(frame);
     try {
       return await steps();
     } finally {

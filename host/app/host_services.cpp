@@ -2,11 +2,12 @@
 
 #include <glib.h>
 
-#include "build_config.hpp"
+#include "ground/build_config.hpp"
 #include "gtk/file_dialogs.hpp"
 #include "platform/data_dir.hpp"
 #include "routes/dialog_routes.hpp"
 #include "routes/file_routes.hpp"
+#include "routes/library_routes.hpp"
 #include "routes/notification_routes.hpp"
 #include "routes/opener_routes.hpp"
 #include "routes/process_routes.hpp"
@@ -24,14 +25,10 @@ void append(bridge::Routes& all, bridge::Routes more) {
 }  // namespace
 
 HostServices::HostServices(const std::string& launch_key, services::HttpClientSettings http_settings,
-                           update::UpdaterSettings updater_settings)
+                           update::UpdaterSettings updater_settings, routes::BodySink send_body)
     : notifier_(config::kProductName),
       http_(std::move(http_settings)),
-      http_routes_(http_,
-                   [this](std::uint64_t id, services::HttpBody body, std::function<void(bool)> done) {
-                     // Only a page's reading of a body sends one, and the page's bridge exists first.
-                     body_sink_(id, std::move(body), std::move(done));
-                   }),
+      http_routes_(http_, std::move(send_body)),
       updater_(std::make_shared<const update::Updater>(std::move(updater_settings))),
       dispatcher_(launch_key, all_routes()) {}
 
@@ -46,6 +43,7 @@ bridge::Routes HostServices::all_routes() {
                   picked_));
   append(all, routes::file_routes(picked_));
   append(all, routes::watchlist_routes(platform::app_data_dir));
+  append(all, routes::library_routes(platform::app_data_dir));
   append(all, routes::updater_routes(updater_));
   append(all, routes::process_routes([this] { restart(); }));
   return all;

@@ -20,8 +20,9 @@ namespace snl::app {
 // The services the page can reach, and the one dispatcher that holds every route to them.
 class HostServices {
  public:
+  // `send_body` hands response bodies to the page, beside the bridge.
   HostServices(const std::string& launch_key, services::HttpClientSettings http_settings,
-               update::UpdaterSettings updater_settings);
+               update::UpdaterSettings updater_settings, routes::BodySink send_body);
 
   const bridge::Dispatcher& dispatcher() const { return dispatcher_; }
   // A new document replaced the page: what the old one started and left running ends here.
@@ -30,8 +31,6 @@ class HostServices {
   void set_dialog_parent(GtkWindow* parent) { dialog_parent_ = parent; }
   // Test builds only: every dialog answers with this path at once, granted like a real pick.
   void answer_dialogs_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
-  // Where response bodies go: the page's bridge.
-  void send_bodies_to(routes::BodySink sink) { body_sink_ = std::move(sink); }
   // Hears a click on a notification that names an in-app page.
   void on_notification_click(services::OpenPathHandler open) { notifier_.on_open_path(std::move(open)); }
   // Set by the page's restart call; the caller starts a fresh instance after the main loop ends.
@@ -44,7 +43,6 @@ class HostServices {
 
   services::Notifier notifier_;
   services::HttpClient http_;
-  routes::BodySink body_sink_;
   routes::HttpRoutes http_routes_;
   grant::PickedPaths picked_;
   std::shared_ptr<const update::Updater> updater_;

@@ -13,14 +13,16 @@
 
 #include "app/host_services.hpp"
 #include "assets/asset_table.hpp"
-#include "build_config.hpp"
-#include "glib/handles.hpp"
+#include "ground/build_config.hpp"
+#include "ground/glib_handles.hpp"
 #include "gtk/app_scheme.hpp"
 #include "gtk/automation.hpp"
+#include "gtk/body_sender.hpp"
 #include "gtk/bridge_view.hpp"
 #include "gtk/crash_recovery.hpp"
 #include "gtk/download_refusal.hpp"
 #include "gtk/full_screen_compositing.hpp"
+#include "gtk/history_buttons.hpp"
 #include "gtk/main_window.hpp"
 #include "gtk/navigation_guard.hpp"
 #include "gtk/single_instance.hpp"
@@ -38,18 +40,27 @@ namespace {
   std::exit(EXIT_FAILURE);
 }
 
-snl::glib::GObjectPtr<WebKitWebContext> make_context() {
+// Before every web process starts, the one a crash reload starts included: WebKit loads every library
+// in the folder into it.
+void point_to_web_extension(WebKitWebContext* context, gpointer folder) {
+  try {
+    const auto path = static_cast<snl::platform::WebExtensionFolder*>(folder)->prepare().string();
+    webkit_web_context_set_web_extensions_directory(context, path.c_str());
+  } catch (const std::exception& error) {
+    fatal(std::string("web extension: ") + error.what());
+  }
+}
+
+snl::glib::GObjectPtr<WebKitWebContext> make_context(snl::platform::WebExtensionFolder& extension) {
   const auto data = snl::platform::app_data_dir().string();
   const auto cache = snl::platform::app_cache_dir().string();
   auto manager = snl::glib::adopt(webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
   auto context = snl::glib::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
   if (!context) throw std::runtime_error("cannot create the web context");
-  // Response bodies reach the page through it (see BridgeView::send_body).
-  const auto extensions = snl::platform::place_web_extension(snl::web_extension::embedded_library(),
-                                                             snl::platform::app_runtime_dir())
-                              .string();
-  webkit_web_context_set_web_extensions_directory(context.get(), extensions.c_str());
+  // Response bodies reach the page through it (see BodySender).
+  g_signal_connect(context.get(), "initialize-web-extensions", G_CALLBACK(point_to_web_extension),
+                   &extension);
   // Test builds only: the stand-ins' own certificate, for the hosts they listen on.
   for (const auto& pem : snl::platform::web_view_certificates()) {
     GError* raw = nullptr;
@@ -104,9 +115,10 @@ int main(int argc, char** argv) {
         executable,
         http_settings.extra_ca_file};
     updater_settings.release_page = snl::config::kReleasePage;
-    snl::app::HostServices services(launch_key, http_settings, std::move(updater_settings));
     const snl::assets::AssetTable assets(snl::assets::embedded_assets());
-    auto context = make_context();
+    snl::platform::WebExtensionFolder extension(snl::web_extension::embedded_library(),
+                                                g_get_user_runtime_dir(), snl::config::kIdentifier);
+    auto context = make_context(extension);
     const snl::gtk::DownloadRefusal downloads(context.get());
     snl::gtk::register_app_scheme(context.get(), assets);
     auto content = snl::glib::adopt(webkit_user_content_manager_new());
@@ -115,6 +127,7 @@ int main(int argc, char** argv) {
     const bool automated = snl::gtk::prepare_automation(context.get());
     snl::gtk::WindowRecord record;
     record.title = snl::config::kProductName;
+    record.icon_name = snl::config::kIdentifier;
     snl::gtk::MainWindow window(record, context.get(), content.get(), automated);
     std::optional<snl::gtk::CompositingInFullScreenOnly> compositing;
     if (snl::gtk::software_rendering_requested())
@@ -122,10 +135,19 @@ int main(int argc, char** argv) {
     else if (snl::platform::draws_without_compositing())
       compositing.emplace(window.view());
     snl::gtk::expose_acceleration_policy(window.view(), content.get());
-    const snl::gtk::CrashRecovery recovery(window.view());
+    const snl::gtk::CrashRecovery recovery(window.view(), [&window](std::function<void()> reload) {
+      window.show_notice("Sinelaya berhenti tiba-tiba.", "Muat ulang", std::move(reload));
+    });
     gtk_window_set_application(window.window(), instance->application());
     instance->on_activate([&window] { window.present(); });
     const snl::gtk::NavigationGuard guard(window.view());
+    const snl::gtk::HistoryButtons history_buttons(window.view());
+    const snl::gtk::BodySender bodies(window.view());
+    snl::app::HostServices services(
+        launch_key, http_settings, std::move(updater_settings),
+        [&bodies](std::uint64_t id, snl::services::HttpBody body, std::function<void(bool)> done) {
+          bodies.send(id, std::move(body), std::move(done));
+        });
     const snl::gtk::BridgeView bridge(content.get(), window.view(), window.label(), launch_key,
                                       services.dispatcher(), [&services] { services.page_replaced(); });
     services.on_notification_click([&window, &bridge](const std::string& path, const std::string& token) {
@@ -133,10 +155,6 @@ int main(int argc, char** argv) {
       gtk_window_present(window.window());
       bridge.emit("open-path", path);
     });
-    services.send_bodies_to(
-        [&bridge](std::uint64_t id, snl::services::HttpBody body, std::function<void(bool)> done) {
-          bridge.send_body(id, std::move(body), std::move(done));
-        });
     services.set_dialog_parent(window.window());
     services.answer_dialogs_with(snl::platform::dialog_answer());
     snl::gtk::attach_automation(context.get(), window.view());

@@ -38,7 +38,7 @@ Dispatcher::Dispatcher(std::string launch_key, Routes routes) : launch_key_(std:
   }
 }
 
-void Dispatcher::dispatch(std::string_view request_text, const grant::Caller& caller,
+void Dispatcher::dispatch(std::string_view request_text, const ground::Caller& caller,
                           Responder respond) const noexcept {
   Responder answer;
   try {
@@ -51,7 +51,7 @@ void Dispatcher::dispatch(std::string_view request_text, const grant::Caller& ca
   }
 }
 
-void Dispatcher::route(std::string_view request_text, const grant::Caller& caller,
+void Dispatcher::route(std::string_view request_text, const ground::Caller& caller,
                        const Responder& respond) const {
   auto decoded = decode_request(request_text);
   if (auto* problem = std::get_if<std::string>(&decoded)) return respond(Outcome::failure(*problem));
@@ -59,7 +59,7 @@ void Dispatcher::route(std::string_view request_text, const grant::Caller& calle
   if (!same_key(request.key, launch_key_)) return respond(Outcome::failure("invalid bridge key"));
 
   // Nothing answers a frame or a foreign document, not even the host commands.
-  if (auto refusal = grant::refuse_caller(caller)) return respond(Outcome::failure(*refusal));
+  if (auto refusal = ground::refuse_caller(caller)) return respond(Outcome::failure(*refusal));
 
   const auto found = routes_.find(request.command);
   if (found == routes_.end()) return respond(Outcome::failure("unknown command " + request.command));

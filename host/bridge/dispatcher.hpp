@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "bridge/route.hpp"
-#include "grant/grant.hpp"
+#include "ground/caller.hpp"
 
 namespace snl::bridge {
 
@@ -17,10 +17,11 @@ class Dispatcher {
   Dispatcher(std::string launch_key, Routes routes);
 
   // The single boundary where every failure, thrown or not, becomes the call's answer.
-  void dispatch(std::string_view request_text, const grant::Caller& caller, Responder respond) const noexcept;
+  void dispatch(std::string_view request_text, const ground::Caller& caller,
+                Responder respond) const noexcept;
 
  private:
-  void route(std::string_view request_text, const grant::Caller& caller, const Responder& respond) const;
+  void route(std::string_view request_text, const ground::Caller& caller, const Responder& respond) const;
 
   std::string launch_key_;
   std::map<std::string, Route, std::less<>> routes_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What the host and its web-process extension agree on about the page's side of the bridge.
 namespace snl::bridge {
 
@@ -10,10 +12,14 @@ inline constexpr const char* kBridgeWorld = "snl-bridge";
 // UTF-8 text without NUL, and the body's anonymous file as the one descriptor.
 inline constexpr const char* kBodyMessage = "snl.body";
 
-// Run in the bridge world with `head` (JSON text) and `payload`: the relay's way of answering, two
-// events back to back, so the page hears every answer, host event and body alike.
+// Run in the bridge world with `head` (JSON text) and `payload`: the one way every answer reaches
+// the page, two events back to back, whether the relay answers a call, the host sends an event or
+// the extension hands over a body.
 inline constexpr const char* kDispatchBody =
     "window.dispatchEvent(new CustomEvent('snl-bridge', { detail: head }));"
     "window.dispatchEvent(new CustomEvent('snl-bridge-payload', { detail: payload }));";
+
+// The same as a script function of `(head, payload)`.
+inline std::string dispatch_function() { return std::string("(head, payload) => {") + kDispatchBody + "}"; }
 
 }  // namespace snl::bridge

@@ -6,7 +6,6 @@
 #include <array>
 #include <memory>
 
-#include "app/origin.hpp"
 #include "grant/mailto.hpp"
 #include "services/curl_handles.hpp"
 
@@ -19,11 +18,6 @@ constexpr std::array kOpenableSchemes = {std::string_view("mailto:"), std::strin
 bool has_control_or_space(std::string_view text) {
   return std::any_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
-}
-
-bool is_own_content(std::string_view uri) {
-  const std::string origin(app::kAppOrigin);
-  return uri.size() > origin.size() && uri.starts_with(origin) && uri[origin.size()] == '/';
 }
 
 }  // namespace
@@ -50,12 +44,6 @@ bool is_openable_url(std::string_view address) {
                   [&](std::string_view scheme) { return address.starts_with(scheme); });
   if (!allowed_scheme || (address.starts_with("mailto:") && !is_plain_mailto(address))) return false;
   return g_uri_is_valid(std::string(address).c_str(), G_URI_FLAGS_NONE, nullptr);
-}
-
-std::optional<std::string> refuse_caller(const Caller& caller) {
-  if (caller.window_label != "main" || !is_own_content(caller.document_uri))
-    return "not allowed: the bridge serves only the application's own window";
-  return std::nullopt;
 }
 
 std::optional<std::string> https_only(const nlohmann::json& url) {

@@ -11,17 +11,8 @@
 namespace snl::grant {
 
 // The grant is deny by default: only the routes the host declares exist, they answer only the
-// window `main` showing our own content, and an argument that reaches outside the host's own
-// concerns carries one of the scope rules below.
-
-// Who sent a call: the window's label and the address of the document shown in its main frame.
-struct Caller {
-  std::string window_label;
-  std::string document_uri;
-};
-
-// Why the caller may not use the bridge at all, or nothing when it may.
-std::optional<std::string> refuse_caller(const Caller& caller);
+// window `main` showing our own content (ground::refuse_caller), and an argument that reaches
+// outside the host's own concerns carries one of the scope rules below.
 
 // True for an absolute https address with a host; nothing else may be fetched.
 bool is_https_address(std::string_view address);

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 #include "gtk/content_policy.hpp"
 
 namespace snl::gtk {

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "build_config.hpp"
-#include "glib/handles.hpp"
+#include "ground/build_config.hpp"
+#include "ground/glib_handles.hpp"
 #include "gtk/automation.hpp"
 #include "gtk/ready_probe.hpp"
 

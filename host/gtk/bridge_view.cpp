@@ -1,8 +1,5 @@
 #include "gtk/bridge_view.hpp"
 
-#include <gio/gunixfdlist.h>
-
-#include <memory>
 #include <stdexcept>
 
 #include "bridge/page_world.hpp"
@@ -21,10 +18,7 @@ constexpr const char* kRelayTemplate = R"JS((() => {
   const key = "@KEY@";
   const handler = window.webkit.messageHandlers.snl;
   const origin = location.origin;
-  const answer = (head, payload) => {
-    window.dispatchEvent(new CustomEvent('snl-bridge', { detail: JSON.stringify(head) }));
-    window.dispatchEvent(new CustomEvent('snl-bridge-payload', { detail: payload }));
-  };
+  const answer = @ANSWER@;
   window.addEventListener('message', (event) => {
     if (event.source !== window || event.origin !== origin || typeof event.data !== 'string') return;
     let message;
@@ -36,8 +30,8 @@ constexpr const char* kRelayTemplate = R"JS((() => {
     if (message === null || message.snlBridge !== 'request' || typeof message.id !== 'number') return;
     const id = message.id;
     handler.postMessage(JSON.stringify({ key, command: message.command, args: message.args })).then(
-      (value) => answer(['reply', id, true], value),
-      (error) => answer(['reply', id, false], JSON.stringify(String(error && error.message))),
+      (value) => answer(JSON.stringify(['reply', id, true]), value),
+      (error) => answer(JSON.stringify(['reply', id, false]), JSON.stringify(String(error && error.message))),
     );
   });
 })();)JS";
@@ -47,12 +41,13 @@ std::string relay_script(const std::string& launch_key) {
     throw std::invalid_argument("launch key must be hex");
   std::string script(kRelayTemplate);
   script.replace(script.find("@KEY@"), 5, launch_key);
+  script.replace(script.find("@ANSWER@"), 8, bridge::dispatch_function());
   return script;
 }
 
 // Held by the deferred answer, which may come on a later turn of the main loop.
-using ReplyRef = platform::RefPtr<WebKitScriptMessageReply, webkit_script_message_reply_ref,
-                                  webkit_script_message_reply_unref>;
+using ReplyRef = ground::RefPtr<WebKitScriptMessageReply, webkit_script_message_reply_ref,
+                                webkit_script_message_reply_unref>;
 
 }  // namespace
 
@@ -108,29 +103,6 @@ void BridgeView::emit(const std::string& name, const nlohmann::json& payload) co
   dispatch(nlohmann::json::array({"event", name}), g_variant_new_string(value.c_str()));
 }
 
-void BridgeView::send_body(std::uint64_t id, services::HttpBody body, std::function<void(bool)> done) const {
-  // The extension maps the file; only the descriptor travels.
-  auto files = glib::adopt(g_unix_fd_list_new());
-  if (g_unix_fd_list_append(files.get(), body.file.get(), nullptr) < 0) return done(false);
-  auto* message = webkit_user_message_new_with_fd_list(
-      bridge::kBodyMessage, g_variant_new("(tb)", static_cast<guint64>(id), body.text ? TRUE : FALSE),
-      files.get());
-  auto held = std::make_unique<std::function<void(bool)>>(std::move(done));
-  webkit_web_view_send_message_to_page(
-      view_, message, nullptr,
-      [](GObject* view, GAsyncResult* result, gpointer data) {
-        const std::unique_ptr<std::function<void(bool)>> done(static_cast<std::function<void(bool)>*>(data));
-        GError* raw = nullptr;
-        auto reply =
-            glib::adopt(webkit_web_view_send_message_to_page_finish(WEBKIT_WEB_VIEW(view), result, &raw));
-        const glib::GErrorPtr error(raw);
-        GVariant* delivered = reply ? webkit_user_message_get_parameters(reply.get()) : nullptr;
-        (*done)(delivered != nullptr && g_variant_is_of_type(delivered, G_VARIANT_TYPE_BOOLEAN) &&
-                g_variant_get_boolean(delivered));
-      },
-      held.release());
-}
-
 gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                                 gpointer data) {
   auto& self = *static_cast<BridgeView*>(data);
@@ -140,7 +112,7 @@ gboolean BridgeView::on_message(WebKitUserContentManager*, JSCValue* value, WebK
     text = raw.get();
   }
   const char* uri = webkit_web_view_get_uri(self.view_);
-  const grant::Caller caller{self.window_label_, uri != nullptr ? uri : ""};
+  const ground::Caller caller{self.window_label_, uri != nullptr ? uri : ""};
   const auto held = ReplyRef::ref(reply);
   const auto held_context = glib::GObjectRef<JSCContext>::ref(jsc_value_get_context(value));
   self.dispatcher_.dispatch(text, caller, [held, held_context](bridge::Outcome outcome) {

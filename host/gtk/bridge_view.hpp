@@ -2,14 +2,12 @@
 
 #include <webkit2/webkit2.h>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "bridge/dispatcher.hpp"
-#include "glib/handles.hpp"
-#include "platform/handle.hpp"
-#include "services/body_file.hpp"
+#include "ground/glib_handles.hpp"
+#include "ground/handle.hpp"
 
 namespace snl::gtk {
 
@@ -28,9 +26,6 @@ class BridgeView {
 
   // Delivers a host event to the top document: its name and its payload as JSON text, passed as data.
   void emit(const std::string& name, const nlohmann::json& payload) const;
-  // Hands a response body to the top document's bridge world through the web process's extension,
-  // then says whether it got there.
-  void send_body(std::uint64_t id, services::HttpBody body, std::function<void(bool delivered)> done) const;
 
  private:
   // Dispatches the head and then the payload to the page, as the relay answers.
@@ -41,7 +36,7 @@ class BridgeView {
 
   WebKitUserContentManager* content_;
   WebKitWebView* view_;
-  platform::Handle<WebKitUserScript, webkit_user_script_unref> relay_;
+  ground::Handle<WebKitUserScript, webkit_user_script_unref> relay_;
   std::string window_label_;
   const bridge::Dispatcher& dispatcher_;
   std::function<void()> page_replaced_;

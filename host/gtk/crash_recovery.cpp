@@ -35,8 +35,10 @@ void disable_acceleration(WebKitWebView* view) {
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 }
 
-CrashRecovery::CrashRecovery(WebKitWebView* view)
-    : terminated_(view, g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_terminated), this)),
+CrashRecovery::CrashRecovery(WebKitWebView* view, GiveUp on_give_up)
+    : view_(view),
+      on_give_up_(std::move(on_give_up)),
+      terminated_(view, g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_terminated), this)),
       load_changed_(view, g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this)) {}
 
 void CrashRecovery::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
@@ -56,6 +58,11 @@ void CrashRecovery::on_terminated(WebKitWebView* view, WebKitWebProcessTerminati
   switch (recovery.policy_.on_death(now, accelerated)) {
     case Recovery::kGiveUp:
       std::cerr << "web process keeps ending at start-up; not reloading again" << std::endl;
+      // Asked for by the user, a reload starts the count afresh; the view forgets its page meanwhile.
+      recovery.on_give_up_([&recovery, uri = recovery.current_page()] {
+        recovery.policy_ = CrashPolicy{};
+        webkit_web_view_load_uri(recovery.view_, uri.c_str());
+      });
       return;
     case Recovery::kReloadWithoutAcceleration:
       disable_acceleration(view);
@@ -63,10 +70,13 @@ void CrashRecovery::on_terminated(WebKitWebView* view, WebKitWebProcessTerminati
     case Recovery::kReload:
       break;
   }
+  webkit_web_view_load_uri(view, recovery.current_page().c_str());
+}
+
+std::string CrashRecovery::current_page() const {
   // The view still knows the in-app path the interface last showed (history routing updates it).
-  const char* current = webkit_web_view_get_uri(view);
-  const std::string uri = allowed_main_document(current) ? current : kAppStartUrl;
-  webkit_web_view_load_uri(view, uri.c_str());
+  const char* current = webkit_web_view_get_uri(view_);
+  return allowed_main_document(current) ? current : kAppStartUrl;
 }
 
 }  // namespace snl::gtk

@@ -3,9 +3,11 @@
 #include <webkit2/webkit2.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <string>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 
 namespace snl::gtk {
 
@@ -37,10 +39,12 @@ inline constexpr const char* kSoftwareRenderingSetting = "SINELAYA_SOFTWARE_REND
 bool software_rendering_requested();
 
 // Brings the interface back at the same in-app path when the view's web process ends unexpectedly
-// (the library lives in local storage, which the network process keeps).
+// (the library lives in local storage, which the network process keeps). When the reloads give up,
+// `on_give_up` is told, with the reload the user may ask for.
 class CrashRecovery {
  public:
-  explicit CrashRecovery(WebKitWebView* view);
+  using GiveUp = std::function<void(std::function<void()> reload)>;
+  CrashRecovery(WebKitWebView* view, GiveUp on_give_up);
   CrashRecovery(const CrashRecovery&) = delete;
   CrashRecovery& operator=(const CrashRecovery&) = delete;
 
@@ -48,6 +52,10 @@ class CrashRecovery {
   static void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self);
   static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
 
+  std::string current_page() const;
+
+  WebKitWebView* view_;
+  GiveUp on_give_up_;
   CrashPolicy policy_;
   glib::SignalConnection terminated_;
   glib::SignalConnection load_changed_;

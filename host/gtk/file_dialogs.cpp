@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 
 namespace snl::gtk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <webkit2/webkit2.h>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 
 namespace snl::gtk {
 

@@ -19,8 +19,10 @@ SingleInstance::SingleInstance(const std::string& id, bool unique)
 SingleInstance::~SingleInstance() {
   activate_.reset();
   glib::GObjectPtr<GDBusConnection> bus;
-  if (GDBusConnection* connection = g_application_get_dbus_connection(G_APPLICATION(app_.get())))
-    bus.reset(G_DBUS_CONNECTION(g_object_ref(connection)));
+  // A second start that handed its activation over is no longer registered and owns no name.
+  if (g_application_get_is_registered(G_APPLICATION(app_.get())))
+    if (GDBusConnection* connection = g_application_get_dbus_connection(G_APPLICATION(app_.get())))
+      bus.reset(G_DBUS_CONNECTION(g_object_ref(connection)));
   // Finalizing the application releases the name; the release must leave before a new instance asks.
   app_.reset();
   if (bus) g_dbus_connection_flush_sync(bus.get(), nullptr, nullptr);

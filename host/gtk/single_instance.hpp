@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 
 namespace snl::gtk {
 

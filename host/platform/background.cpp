@@ -5,7 +5,7 @@
 #include <exception>
 #include <memory>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 
 namespace snl::platform {
 namespace {

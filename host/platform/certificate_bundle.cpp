@@ -2,7 +2,7 @@
 
 #include <gio/gio.h>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 
 namespace snl::platform {
 

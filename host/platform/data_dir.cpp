@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "build_config.hpp"
+#include "ground/build_config.hpp"
 
 namespace snl::platform {
 
@@ -12,10 +12,6 @@ std::filesystem::path app_data_dir() {
 
 std::filesystem::path app_cache_dir() {
   return std::filesystem::path(g_get_user_cache_dir()) / config::kIdentifier;
-}
-
-std::filesystem::path app_runtime_dir() {
-  return std::filesystem::path(g_get_user_runtime_dir()) / config::kIdentifier;
 }
 
 }  // namespace snl::platform

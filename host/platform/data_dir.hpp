@@ -10,8 +10,4 @@ std::filesystem::path app_data_dir();
 // Per-user cache directory named by the identifier ($XDG_CACHE_HOME/<identifier>).
 std::filesystem::path app_cache_dir();
 
-// Per-user runtime directory named by the identifier ($XDG_RUNTIME_DIR/<identifier>, the cache
-// directory where there is none).
-std::filesystem::path app_runtime_dir();
-
 }  // namespace snl::platform

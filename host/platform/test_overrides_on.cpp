@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 #include "platform/certificate_bundle.hpp"
 #include "platform/data_dir.hpp"
 #include "platform/test_overrides.hpp"

@@ -2,8 +2,8 @@
 
 #include <glib.h>
 
-#include "glib/handles.hpp"
 #include "grant/grant.hpp"
+#include "ground/glib_handles.hpp"
 #include "platform/background.hpp"
 #include "routes/answers.hpp"
 #include "services/text_files.hpp"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 
 namespace snl::services {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 
 namespace snl::services {
 

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "grant/grant.hpp"
+
 namespace {
 
 using nlohmann::json;
@@ -12,7 +14,7 @@ using snl::bridge::Outcome;
 using snl::bridge::ParamType;
 
 const std::string kKey = "00112233445566778899aabbccddeeff";
-const snl::grant::Caller kOwnWindow{"main", "app://localhost/index.html"};
+const snl::ground::Caller kOwnWindow{"main", "app://localhost/index.html"};
 
 class DispatcherTest : public ::testing::Test {
  protected:
@@ -36,7 +38,7 @@ class DispatcherTest : public ::testing::Test {
     };
   }
 
-  Outcome call(const std::string& text, const snl::grant::Caller& caller = kOwnWindow) {
+  Outcome call(const std::string& text, const snl::ground::Caller& caller = kOwnWindow) {
     std::optional<Outcome> answer;
     dispatcher_.dispatch(text, caller, [&](Outcome outcome) {
       EXPECT_FALSE(answer) << "answered twice";

@@ -6,13 +6,14 @@
 
 #include "app/host_services.hpp"
 #include "grant/request_shape.hpp"
+#include "ground/caller.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
 
-using snl::grant::Caller;
 using snl::grant::PickedPaths;
-using snl::grant::refuse_caller;
+using snl::ground::Caller;
+using snl::ground::refuse_caller;
 
 const std::string kKey = "00112233445566778899aabbccddeeff";
 
@@ -25,7 +26,7 @@ TEST(Grant, AnswersTheTopDocumentOfOurOwnWindowOnAnyPath) {
 }
 
 TEST(Grant, NothingBeyondTheDeclaredRoutesIsReachable) {
-  snl::app::HostServices services(kKey, {}, {});
+  snl::app::HostServices services(kKey, {}, {}, {});
   for (const char* operation :
        {"process.exit", "window.create", "window.set_size", "window.close", "webview.create", "fs.remove",
         "fs.read_dir", "fs.mkdir", "shell.execute", "dialog.message", "opener.open_path",

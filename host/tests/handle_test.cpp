@@ -1,4 +1,4 @@
-#include "platform/handle.hpp"
+#include "ground/handle.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ void unref(Counted* counted) {
   ++counted->releases;
 }
 
-using CountedRef = snl::platform::RefPtr<Counted, ref, unref>;
-using CountedHandle = snl::platform::Handle<Counted, unref>;
+using CountedRef = snl::ground::RefPtr<Counted, ref, unref>;
+using CountedHandle = snl::ground::Handle<Counted, unref>;
 
 TEST(Handle, ReleasesOnceWhateverCopiesAndMovesHappened) {
   Counted counted;

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 #include "tests/support/minisign_cli.hpp"
 #include "tests/support/temp_dir.hpp"
 

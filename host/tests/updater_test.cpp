@@ -10,6 +10,7 @@
 #include "tests/support/https_standin.hpp"
 #include "tests/support/minisign_cli.hpp"
 #include "tests/support/temp_dir.hpp"
+#include "update/installer.hpp"
 
 namespace {
 
@@ -34,6 +35,7 @@ class UpdaterTest : public ::testing::Test {
     fs::copy_file("/bin/true", folder_->path() / "new-program");
     bundle("good.gz", "0.4.1", *release_);
     bundle("stranger.gz", "0.4.1", *stranger_);
+    bundle("candidate.gz", "0.4.1-rc.1", *release_);
     std::ofstream(folder_->path() / "garbage") << "not a program";
     bundle("garbage.gz", "0.4.1", *release_, "garbage");
     server_ = new snl::testing::HttpsStandIn(files().string());
@@ -195,6 +197,8 @@ TEST_F(UpdaterTest, ASlowOrStalledServerEndsTheCheck) {
 
 TEST_F(UpdaterTest, RefusesAnOlderSignedBundleReplayedAsANewVersion) {
   expect_refused(manifest("0.4.2", "good.gz"), "not signed as version 0.4.2");
+  // The version is matched whole: a release candidate's bundle is not the release.
+  expect_refused(manifest("0.4.1", "candidate.gz"), "not signed as version 0.4.1");
 }
 
 TEST_F(UpdaterTest, RefusesASignedBundleThatIsNoProgram) {
@@ -234,6 +238,29 @@ TEST_F(UpdaterTest, PointsToTheReleasePageWhenTheProgramsFolderCannotBeWritten) 
     EXPECT_NE(std::string(error.what()).find("install the release from its page"), std::string::npos)
         << error.what();
   }
+}
+
+TEST_F(UpdaterTest, ACopyTheSystemInstalledPointsToTheReleasePageEvenWhenItsFolderIsWritable) {
+  const auto endpoint = manifest("0.4.1", "good.gz");
+  std::vector<fs::path> system_copies = {"/usr/bin/sinelaya", "/usr/local/bin/sinelaya"};
+  // A file a package owns outside /usr (root may write to /etc).
+  if (fs::exists("/var/lib/dpkg/info/base-files.list")) system_copies.emplace_back("/etc/debian_version");
+  // Reached through a link from a user's folder.
+  fs::create_symlink("/usr/bin/true", install_.path() / "linked");
+  system_copies.push_back(install_.path() / "linked");
+  for (const auto& program : system_copies) {
+    auto system = settings(endpoint);
+    system.executable = program;
+    // Only checked: were it installable, installing would write over a system file.
+    const auto offer = Updater(system).check();
+    ASSERT_TRUE(offer) << program;
+    EXPECT_FALSE(offer->installable) << program;
+  }
+  // Wildcards in a name are only its letters.
+  for (const fs::path& program : {fs::path("/usr.d/bin/sinelaya"), fs::path("/opt/usr/bin/sinelaya"),
+                                  fs::path("/etc/debian_versio*"), fs::path("/etc/debian_versio[n]")})
+    EXPECT_FALSE(snl::update::installed_by_the_system(program)) << program;
+  EXPECT_FALSE(snl::update::installed_by_the_system(executable()));
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "app/origin.hpp"
 #include "bridge/page_world.hpp"
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
+#include "ground/origin.hpp"
 
 namespace {
 
@@ -89,11 +89,11 @@ bool deliver(WebKitWebPage* page, guint64 id, bool text, int fd) {
   WebKitFrame* frame = webkit_web_page_get_main_frame(page);
 #pragma GCC diagnostic pop
   const char* uri = webkit_frame_get_uri(frame);
-  if (uri == nullptr || !g_str_has_prefix(uri, snl::app::kAppStartUrl)) return false;
+  if (uri == nullptr || !g_str_has_prefix(uri, snl::ground::kAppStartUrl)) return false;
   GObjectPtr<JSCContext> context(webkit_frame_get_js_context_for_script_world(frame, bridge_world));
   auto payload = body_value(context.get(), fd, text);
   if (!payload) return false;
-  const std::string function = std::string("(head, payload) => {") + snl::bridge::kDispatchBody + "}";
+  const auto function = snl::bridge::dispatch_function();
   GObjectPtr<JSCValue> dispatch(jsc_context_evaluate(context.get(), function.c_str(), -1));
   const auto head_text = "[\"body\"," + std::to_string(id) + "]";
   GObjectPtr<JSCValue> head(jsc_value_new_string(context.get(), head_text.c_str()));

@@ -2,6 +2,7 @@
 import { ESLint } from 'eslint';
 import { fileURLToPath } from 'node:url';
 import { beforeAll, describe, expect, it } from 'vitest';
+import { SITES, sitesServing } from '../source/sites';
 
 const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const eslint = new ESLint({ cwd: ROOT });
@@ -31,6 +32,18 @@ describe('import boundaries between the site adapters', () => {
     ['ui/components/probe.tsx', '../adapters/otakudesu'],
   ])('refuses %s importing %s', async (path, from) => {
     expect(await complaints(path, from)).toHaveLength(1);
+  });
+
+  it('keeps every listed site apart from the others but the ones serving alt titles', async () => {
+    const shared: readonly string[] = sitesServing('alt-titles');
+    for (const { folder: site } of SITES) {
+      for (const { folder: other } of SITES.filter((entry) => entry.folder !== site)) {
+        const expected = shared.includes(other) ? 0 : 1;
+        expect(await complaints(`ui/adapters/${site}/probe.ts`, `../${other}`), `${site} → ${other}`).toHaveLength(
+          expected,
+        );
+      }
+    }
   });
 
   it.each([

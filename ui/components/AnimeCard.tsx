@@ -14,7 +14,7 @@ export function AnimeCard({ anime, badge }: AnimeCardProps) {
   return (
     <Link to={pagePath(anime.id)} className="anime-card poster-lift">
       <div className="anime-card__poster">
-        <PosterImage src={anime.posterUrl} title={anime.title} />
+        <PosterImage src={anime.posterUrl} title={anime.title} decorative />
         {anime.latestEpisode !== null ? (
           <EpisodeBadge episode={anime.latestEpisode} className="anime-card__badge" />
         ) : null}

@@ -1,9 +1,10 @@
-import { ArrowUpDown, Check } from 'lucide-react';
-import { useMemo, useRef, useState, type MouseEvent } from 'react';
-import { Link } from 'react-router-dom';
+import { ArrowUpDown } from 'lucide-react';
+import { useMemo, useState } from 'react';
+import { EpisodeCell } from './EpisodeCell';
 import { cutIntoBlocks, entriesUpTo, initialBlock, orderEntries, type GridEntry } from './episodeBlocks';
 import { ENTRY_KINDS, type EntryKindName } from './entryKinds';
 import { MarkMenu } from './MarkMenu';
+import { useLongPress } from './useLongPress';
 
 interface EpisodeGridProps {
   episodes: readonly GridEntry[];
@@ -12,8 +13,6 @@ interface EpisodeGridProps {
   type?: EntryKindName;
 }
 
-const LONG_PRESS_MS = 500;
-
 export function EpisodeGrid({ episodes, watched, currentId = null, type = 'episode' }: EpisodeGridProps) {
   const kind = ENTRY_KINDS[type];
   const ordered = useMemo(() => orderEntries(episodes, kind.numberOf), [episodes, kind]);
@@ -21,31 +20,11 @@ export function EpisodeGrid({ episodes, watched, currentId = null, type = 'episo
   const [picked, setPicked] = useState<number | null>(null);
   const [newestFirst, setNewestFirst] = useState(true);
   const [menuFor, setMenuFor] = useState<GridEntry | null>(null);
-  const pressTimer = useRef<number | undefined>(undefined);
-  const longPressed = useRef(false);
+  const press = useLongPress(setMenuFor);
 
   const shownIndex = Math.min(picked ?? initialBlock(blocks, currentId), Math.max(0, blocks.length - 1));
   const shown = blocks[shownIndex]?.entries ?? [];
   const cells = newestFirst ? [...shown].reverse() : shown;
-
-  const openMenu = (entry: GridEntry) => (event: MouseEvent) => {
-    event.preventDefault();
-    setMenuFor(entry);
-  };
-  const startPress = (entry: GridEntry) => {
-    longPressed.current = false;
-    window.clearTimeout(pressTimer.current);
-    pressTimer.current = window.setTimeout(() => {
-      longPressed.current = true;
-      setMenuFor(entry);
-    }, LONG_PRESS_MS);
-  };
-  // The finger lifting after a long press must not also follow the link.
-  const skipClickAfterLongPress = (event: MouseEvent) => {
-    if (longPressed.current) event.preventDefault();
-    longPressed.current = false;
-  };
-  const endPress = () => window.clearTimeout(pressTimer.current);
 
   return (
     <div className="episode-grid">
@@ -73,30 +52,17 @@ export function EpisodeGrid({ episodes, watched, currentId = null, type = 'episo
         </button>
       </div>
       <ul className="episode-grid__cells">
-        {cells.map((entry) => {
-          const isWatched = watched.has(entry.id);
-          const isCurrent = entry.id === currentId;
-          const state = isCurrent ? ' is-current' : isWatched ? ' is-watched' : '';
-          return (
-            <li key={entry.id}>
-              <Link
-                to={kind.href(entry.id)}
-                title={entry.title}
-                aria-label={isWatched ? `${entry.title}, sudah ${kind.done}` : entry.title}
-                aria-current={isCurrent ? 'page' : undefined}
-                className={`episode-cell${state}`}
-                onContextMenu={openMenu(entry)}
-                onClick={skipClickAfterLongPress}
-                onTouchStart={() => startPress(entry)}
-                onTouchEnd={endPress}
-                onTouchMove={endPress}
-              >
-                <span className="episode-cell__label">{kind.labelOf(entry.title)}</span>
-                {isWatched ? <Check size={12} className="episode-cell__check" aria-hidden="true" /> : null}
-              </Link>
-            </li>
-          );
-        })}
+        {cells.map((entry) => (
+          <EpisodeCell
+            key={entry.id}
+            entry={entry}
+            kind={kind}
+            isWatched={watched.has(entry.id)}
+            isCurrent={entry.id === currentId}
+            onMenu={setMenuFor}
+            press={press(entry)}
+          />
+        ))}
       </ul>
       <p className="episode-grid__hint">
         Tahan (atau klik kanan) {kind.unit} untuk menandai sudah {kind.done}.

@@ -14,7 +14,7 @@ export function MangaCard({ manga, badge }: MangaCardProps) {
   return (
     <Link to={mangaPath(manga.id)} className="anime-card manga-card poster-lift">
       <div className="anime-card__poster">
-        <PosterImage src={manga.posterUrl} title={manga.title} />
+        <PosterImage src={manga.posterUrl} title={manga.title} decorative />
         {manga.type ? <span className="manga-card__type">{manga.type}</span> : null}
         {badge ? <span className="anime-card__tag">{badge}</span> : null}
       </div>

@@ -6,9 +6,11 @@ interface PosterImageProps {
   src: string | null;
   title: string;
   className?: string;
+  /** The title is written beside the poster (a card, a row): a screen reader would hear it twice. */
+  decorative?: boolean;
 }
 
-export function PosterImage({ src, title, className = '' }: PosterImageProps) {
+export function PosterImage({ src, title, className = '', decorative = false }: PosterImageProps) {
   const [failed, setFailed] = useState(false);
   const allowed = usePicturesAllowed();
   return (
@@ -17,7 +19,7 @@ export function PosterImage({ src, title, className = '' }: PosterImageProps) {
         allowed && (
           <img
             src={src}
-            alt={`Poster ${title}`}
+            alt={decorative ? '' : title}
             loading="lazy"
             decoding="async"
             referrerPolicy="no-referrer"
@@ -25,7 +27,11 @@ export function PosterImage({ src, title, className = '' }: PosterImageProps) {
           />
         )
       ) : (
-        <ImageOff size={28} className="poster-image__missing" aria-label="Poster tidak tersedia" role="img" />
+        <ImageOff
+          size={28}
+          className="poster-image__missing"
+          {...(decorative ? { 'aria-hidden': true } : { 'aria-label': 'Poster tidak tersedia', role: 'img' })}
+        />
       )}
     </div>
   );

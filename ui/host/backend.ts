@@ -23,6 +23,13 @@ export interface UpdateInfo {
 
 export type PermissionAnswer = 'granted' | 'denied' | 'default' | 'prompt' | 'prompt-with-rationale';
 
+/** The host's own copy of the library record, on the disk once `keep` resolves. */
+export interface LibraryCopy {
+  keep(text: string): Promise<void>;
+  /** The kept text, or null when none was kept yet. */
+  read(): Promise<string | null>;
+}
+
 export interface HostBackend {
   /** Runs one of the host's own commands; resolves with its answer (null on success). */
   invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
@@ -46,4 +53,6 @@ export interface HostBackend {
   checkUpdate(): Promise<UpdateInfo | null>;
   downloadAndInstallUpdate(): Promise<void>;
   relaunch(): Promise<void>;
+  /** Absent where the host keeps no copy (tests, the browser harness): local storage alone holds the library. */
+  libraryCopy?: LibraryCopy;
 }

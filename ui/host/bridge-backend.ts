@@ -48,5 +48,10 @@ export function createBridgeBackend(call: BridgeCall): HostBackend {
     checkUpdate: async () => asUpdate(await call('updater.check')),
     downloadAndInstallUpdate: () => nothing('updater.download_and_install'),
     relaunch: () => nothing('process.restart'),
+    libraryCopy: {
+      keep: (text) => nothing('library.keep_copy', { text }),
+      read: async () =>
+        field(asRecord(await call('library.read_copy'), 'library.read_copy'), 'text', isStringOrNull),
+    },
   };
 }

@@ -1,6 +1,7 @@
 import { hearBridgeBody, type BridgeCall, type HearBody, type HostBody } from './bridge';
 import type { HostRequestInit } from './backend';
-import { asRecord, field, isNumber, isString } from './narrow';
+import { parseHead } from './http-head';
+import { asRecord, field, isNumber } from './narrow';
 
 // Statuses whose answer may carry no body; a Response refuses one.
 const NULL_BODY_STATUSES = new Set([101, 103, 204, 205, 304]);
@@ -14,20 +15,6 @@ function untilAborted<T>(work: Promise<T>, signal: AbortSignal | undefined): Pro
     signal.addEventListener('abort', abort, { once: true });
     work.then(resolve, reject).finally(() => signal.removeEventListener('abort', abort));
   });
-}
-
-function headersOf(list: unknown): Headers {
-  const headers = new Headers();
-  if (!Array.isArray(list)) return headers;
-  for (const pair of list) {
-    if (!Array.isArray(pair) || typeof pair[0] !== 'string' || typeof pair[1] !== 'string') continue;
-    try {
-      headers.append(pair[0], pair[1]);
-    } catch {
-      // a header a Response cannot hold (not a byte string) is left out
-    }
-  }
-  return headers;
 }
 
 /**
@@ -82,8 +69,7 @@ export async function fetchThroughBridge(
   const cancel = () => void call('http.cancel', { id }).catch(() => undefined);
   signal?.addEventListener('abort', cancel, { once: true });
   try {
-    const head = asRecord(await untilAborted(call('http.head', { id }), signal), 'http.head');
-    const status = field(head, 'status', isNumber);
+    const { status, headers, url: finalUrl } = parseHead(await untilAborted(call('http.head', { id }), signal));
     let body: BodyInit | null = null;
     if (NULL_BODY_STATUSES.has(status)) {
       cancel();
@@ -95,8 +81,8 @@ export async function fetchThroughBridge(
         body = brokenBody(error);
       }
     }
-    const response = new Response(body, { status, headers: headersOf(head.headers) });
-    Object.defineProperty(response, 'url', { value: field(head, 'url', isString) });
+    const response = new Response(body, { status, headers });
+    Object.defineProperty(response, 'url', { value: finalUrl });
     return response;
   } finally {
     signal?.removeEventListener('abort', cancel);

@@ -1,9 +1,9 @@
-import type { FileFilter, HostBackend, HostRequestInit, PermissionAnswer, UpdateInfo } from './backend';
+import type { FileFilter, HostBackend, HostRequestInit, LibraryCopy, PermissionAnswer, UpdateInfo } from './backend';
 import { bridgeAvailable, callBridge, listenToBridge } from './bridge';
 import { createBridgeBackend } from './bridge-backend';
 import { installPageNotification } from './page-notification';
 
-export type { FileFilter, HostBackend, HostRequestInit, PermissionAnswer, UpdateInfo } from './backend';
+export type { FileFilter, HostBackend, HostRequestInit, LibraryCopy, PermissionAnswer, UpdateInfo } from './backend';
 
 let installed: HostBackend | null = null;
 
@@ -16,6 +16,12 @@ export function currentHost(): HostBackend {
   if (!installed && bridgeAvailable()) installed = createBridgeBackend(callBridge);
   if (!installed) throw new Error('Host belum siap.');
   return installed;
+}
+
+/** The host's durable copy of the library, where there is a host that keeps one. */
+export function hostLibraryCopy(): LibraryCopy | null {
+  if (!installed && !bridgeAvailable()) return null;
+  return currentHost().libraryCopy ?? null;
 }
 
 /** Runs one of the host's own commands. */

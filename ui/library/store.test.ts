@@ -73,8 +73,11 @@ describe('commitLibrary', () => {
     stopFirst();
     commitLibrary(emptyLibrary());
     expect(calls).toEqual(['first:1', 'second', 'second']);
-    expect(localStorage.getItem(KEY)).toBe(JSON.stringify(emptyLibrary()));
-    expect(localStorage.getItem(KEY)).not.toContain('\n');
+    // One line, the fields in the record's order.
+    expect(localStorage.getItem(KEY)).toBe(
+      '{"version":1,"history":[],"favorites":[],"watchedEpisodeIds":[],"progress":{},"preferredQuality":null,' +
+        '"reading":[],"readChapterIds":[],"mangaFavorites":[]}',
+    );
   });
 
   it('keeps a change that storage refused on screen and says it is unsaved until a later write succeeds', () => {
@@ -119,8 +122,26 @@ describe('the kept catalogue next to the library', () => {
 describe('exportLibraryText', () => {
   it('is the current record indented by two spaces', () => {
     commitLibrary(withFavorite);
-    expect(exportLibraryText()).toBe(JSON.stringify(withFavorite, null, 2));
-    expect(exportLibraryText()).toMatch(/^\{\n {2}"version": 1,/);
+    expect(exportLibraryText()).toBe(`{
+  "version": 1,
+  "history": [],
+  "favorites": [
+    {
+      "animeId": "a",
+      "title": "A",
+      "posterUrl": null,
+      "addedAt": 1,
+      "seenEpisodeCount": 3,
+      "notifiedEpisodeCount": null
+    }
+  ],
+  "watchedEpisodeIds": [],
+  "progress": {},
+  "preferredQuality": null,
+  "reading": [],
+  "readChapterIds": [],
+  "mangaFavorites": []
+}`);
   });
 });
 

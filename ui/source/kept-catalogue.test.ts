@@ -186,12 +186,12 @@ describe('the catalogue kept across starts', () => {
 });
 
 describe('serializeCatalogue', () => {
-  const query = (id: string, dataUpdatedAt: number) => ({
+  const query = (id: string, dataUpdatedAt: number, synopsisLength = 300) => ({
     dehydratedAt: dataUpdatedAt,
     queryKey: ['anime', 'detail', id],
     queryHash: `["anime","detail","${id}"]`,
     state: {
-      data: { id, synopsis: 'x'.repeat(300) },
+      data: { id, synopsis: 'x'.repeat(synopsisLength) },
       dataUpdateCount: 1,
       dataUpdatedAt,
       error: null,
@@ -218,6 +218,17 @@ describe('serializeCatalogue', () => {
     const parsed = JSON.parse(text) as PersistedClient;
     expect(parsed.clientState.queries.map((kept) => kept.queryKey[2])).toEqual(['newest']);
     expect(parsed).toMatchObject({ buster: 'b', timestamp: now });
+  });
+
+  it('leaves out a large result that does not fit and still keeps the older ones that do', () => {
+    const [newest, older] = [query('newest', now - 1000), query('older', now - 3000)];
+    // Room for the two (a separator is counted after each), not for the large one.
+    const bound = serializeCatalogue(client([newest, older])).length + 1;
+    const text = serializeCatalogue(client([newest, query('large', now - 2000, 5000), older]), bound);
+    expect((JSON.parse(text) as PersistedClient).clientState.queries.map((kept) => kept.queryKey[2])).toEqual([
+      'newest',
+      'older',
+    ]);
   });
 
   it('keeps every result that fits, except those fetched more than a day ago', () => {

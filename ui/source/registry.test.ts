@@ -1,8 +1,9 @@
 import { QueryClient } from '@tanstack/react-query';
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import publishedSources from '../../sources.json';
 import { DEFAULT_SOURCE_BASES, SOURCE_KEYS } from './registry';
 import { SOURCES_FILE_URL } from './settings';
+import { SOURCE_ADDRESSES } from './sites';
 import { type ScriptedAnswer, scriptedHost } from './testing/scripted-host';
 
 const DONATE_KEY = 'nontaru:donate-url';
@@ -34,6 +35,7 @@ function invalidated(client: QueryClient): boolean[] {
 }
 
 beforeEach(() => localStorage.clear());
+afterEach(() => vi.unstubAllEnvs());
 
 describe('bases at start', () => {
   it('takes the origin of a stored https override and ignores anything else', async () => {
@@ -48,6 +50,24 @@ describe('bases at start', () => {
       komikuApi: registry.sourceBase('komikuApi'),
     }).toEqual({ ...DEFAULT_SOURCE_BASES, komiku: 'https://komiku.moved' });
   });
+
+  it('the build defaults are the origins of the project sources file', () => {
+    const origins = Object.fromEntries(Object.entries(publishedSources).filter(([member]) => member !== 'donate'));
+    expect(DEFAULT_SOURCE_BASES).toEqual(origins);
+  });
+
+  it.each(SOURCE_ADDRESSES.map((address) => [address.setting, address.key] as const))(
+    'the build setting %s replaces the default of %s',
+    async (setting, key) => {
+      vi.stubEnv(setting, 'https://built.example');
+      vi.resetModules();
+      const settings = await import('./settings');
+      expect(settings.DEFAULT_SOURCE_BASES[key]).toBe('https://built.example');
+      expect(
+        Object.values(settings.DEFAULT_SOURCE_BASES).filter((base) => base === 'https://built.example'),
+      ).toHaveLength(1);
+    },
+  );
 
   it('every default is an https origin', () => {
     for (const base of Object.values(DEFAULT_SOURCE_BASES)) expect(new URL(base).origin).toBe(base);
@@ -89,14 +109,13 @@ describe('refreshSources', () => {
     expect(invalidated(client)).toEqual([true, true]);
   });
 
-  it('a page address moves the base to its origin, and the stream endpoint follows', async () => {
+  it('a page address moves the base to its origin', async () => {
     const { registry } = await startRegistry(
       sourcesFile({ otakudesu: 'https://otakudesu.moved:8443/anime/frieren/?x=1' }),
     );
-    expect(registry.animeAjaxUrl()).toBe(`${DEFAULT_SOURCE_BASES.otakudesu}/wp-admin/admin-ajax.php`);
+    expect(registry.sourceBase('otakudesu')).toBe(DEFAULT_SOURCE_BASES.otakudesu);
     await expect(registry.refreshSources()).resolves.toBe(true);
     expect(registry.sourceBase('otakudesu')).toBe('https://otakudesu.moved:8443');
-    expect(registry.animeAjaxUrl()).toBe('https://otakudesu.moved:8443/wp-admin/admin-ajax.php');
   });
 
   it('a file moving a source back to its default origin takes a stored override with it', async () => {

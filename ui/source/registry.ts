@@ -1,24 +1,13 @@
 import type { QueryClient } from '@tanstack/react-query';
 import { currentHost } from '../host';
 import { member } from '../host/narrow';
-import {
-  DEFAULT_KOMIKU_API_ORIGIN,
-  DEFAULT_KOMIKU_ORIGIN,
-  DEFAULT_OPLOVERZ_ORIGIN,
-  DEFAULT_OTAKUDESU_ORIGIN,
-  SOURCES_FILE_URL,
-} from './settings';
+import { DEFAULT_SOURCE_BASES, SOURCES_FILE_URL } from './settings';
+import { SOURCE_KEYS, type SourceKey } from './sites';
 import { absoluteUrl, httpsOrigin } from './urls';
 
-export const SOURCE_KEYS = ['otakudesu', 'oploverz', 'komiku', 'komikuApi'] as const;
-export type SourceKey = (typeof SOURCE_KEYS)[number];
-
-export const DEFAULT_SOURCE_BASES: Readonly<Record<SourceKey, string>> = {
-  otakudesu: DEFAULT_OTAKUDESU_ORIGIN,
-  oploverz: DEFAULT_OPLOVERZ_ORIGIN,
-  komiku: DEFAULT_KOMIKU_ORIGIN,
-  komikuApi: DEFAULT_KOMIKU_API_ORIGIN,
-};
+export { DEFAULT_SOURCE_BASES } from './settings';
+export { SOURCE_KEYS } from './sites';
+export type { SourceKey } from './sites';
 
 const DONATE_KEY = 'nontaru:donate-url';
 
@@ -41,11 +30,6 @@ for (const key of SOURCE_KEYS) currentBases[key] = storedOverride(key) ?? DEFAUL
 /** Read at every request, never kept, so a moved source applies to the next request. */
 export function sourceBase(key: SourceKey): string {
   return currentBases[key];
-}
-
-/** The anime source's stream-server endpoint. */
-export function animeAjaxUrl(): string {
-  return `${sourceBase('otakudesu')}/wp-admin/admin-ajax.php`;
 }
 
 export function donateUrl(): string | null {

@@ -1,4 +1,5 @@
 // Build settings with the sites' current addresses as defaults; override with SNL_* at build time.
+import { SOURCE_ADDRESSES, type SourceKey } from './sites';
 
 function setting(value: unknown, fallback: string): string {
   return typeof value === 'string' && value.trim() !== '' ? value.trim() : fallback;
@@ -6,10 +7,9 @@ function setting(value: unknown, fallback: string): string {
 
 const env = import.meta.env;
 
-export const DEFAULT_OTAKUDESU_ORIGIN = setting(env.SNL_OTAKUDESU_ORIGIN, 'https://otakudesu.blog');
-export const DEFAULT_OPLOVERZ_ORIGIN = setting(env.SNL_OPLOVERZ_ORIGIN, 'https://oploverz.am');
-export const DEFAULT_KOMIKU_ORIGIN = setting(env.SNL_KOMIKU_ORIGIN, 'https://komiku.org');
-export const DEFAULT_KOMIKU_API_ORIGIN = setting(env.SNL_KOMIKU_API_ORIGIN, 'https://api.komiku.org');
+export const DEFAULT_SOURCE_BASES = Object.fromEntries(
+  SOURCE_ADDRESSES.map((address) => [address.key, setting(env[address.setting], address.defaultOrigin)]),
+) as Readonly<Record<SourceKey, string>>;
 
 /** The remote file that can move any source to another domain without a new build. */
 export const SOURCES_FILE_URL = setting(

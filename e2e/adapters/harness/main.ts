@@ -8,7 +8,7 @@ import * as oploverz from '../../../ui/adapters/oploverz';
 import * as otakudesu from '../../../ui/adapters/otakudesu';
 import { toggleFavorite } from '../../../ui/library/anime';
 import { getLibrary, loadLibrary } from '../../../ui/library/store';
-import { relayBackend } from '../../standins/relay-backend';
+import { relayBackend } from '../../harness/relay-backend';
 
 installHostBackend(relayBackend());
 

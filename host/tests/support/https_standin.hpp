@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "glib/handles.hpp"
+#include "ground/glib_handles.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace snl::testing {

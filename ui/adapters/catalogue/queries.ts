@@ -1,13 +1,12 @@
 import { queryOptions, skipToken } from '@tanstack/react-query';
 import { KEPT_ACROSS_STARTS } from '../../source';
+import { MINUTE } from '../common';
 import { animeKeys, fetchAnimeList, type AnimeStatus } from '../otakudesu';
 import { fetchMovieList, findFallbackEpisode, oploverzKeys } from '../oploverz';
 import { findRelatedTitles } from './related';
 
 /** The home page's third list, "movie", comes from the second source. */
 export type AnimeListStatus = AnimeStatus | 'movie';
-
-const MINUTE = 60_000;
 
 export const animeListQuery = (status: AnimeListStatus, page: number) =>
   queryOptions({

@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { html, serveSites } from '../testing/site-host';
 import indexHtml from '../oploverz/fixtures/live/series-index.html?raw';
 import searchHtml from '../oploverz/fixtures/search-frieren.html?raw';
+import { atBase } from '../oploverz/testing/saved-pages';
 import otakudesuSearchHtml from '../otakudesu/fixtures/search.html?raw';
 import { findRelatedTitles } from './related';
 
@@ -9,7 +10,7 @@ function bothSites() {
   return serveSites((url) => {
     if (url.hostname === 'kitsu.io') return new Response('{"data":[]}');
     if (url.hostname === 'otakudesu.blog') return html(otakudesuSearchHtml);
-    if (url.searchParams.has('s')) return html(searchHtml);
+    if (url.searchParams.has('s')) return atBase(searchHtml);
     return undefined;
   });
 }

@@ -7,6 +7,8 @@ export {
   episodeNumberOf,
   statusLabel,
 } from './format';
+export { dateText, parseReleaseDate } from './dates';
+export { MINUTE } from './freshness';
 export { canonicalId, encodeId, movieId, movieSlugOf } from './ids';
 export { pageBounds } from './pagination';
 export {

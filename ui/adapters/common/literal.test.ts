@@ -1,5 +1,6 @@
+import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
-import { LITERAL_LIMITS, LiteralError, readLiteral } from './literal';
+import { LITERAL_LIMITS, type Literal, LiteralError, readLiteral } from './literal';
 
 const read = (text: string) => readLiteral(text).value;
 
@@ -55,12 +56,56 @@ describe('readLiteral', () => {
     expect(() => read(text)).toThrow(LiteralError);
   });
 
-  it('refuses a hostile deep nesting without exhausting the stack', () => {
-    const deep = '['.repeat(100_000) + ']'.repeat(100_000);
-    expect(() => read(deep)).toThrow(/too deep/);
-    const allowed = LITERAL_LIMITS.maxDepth;
-    expect(read('['.repeat(allowed) + ']'.repeat(allowed))).toBeDefined();
-    expect(() => read('['.repeat(allowed + 1) + ']'.repeat(allowed + 1))).toThrow(/too deep/);
+  // Each form that holds a value: its text and its value around an inner one, and how many levels it adds.
+  const nestings: [string, (inner: string) => string, (inner: Literal) => Literal, number][] = [
+    ['arrays', (inner) => `[${inner}]`, (inner) => [inner], 1],
+    ['objects', (inner) => `{a:${inner}}`, (inner) => ({ a: inner }), 1],
+    ['dates', (inner) => `new Date(${inner})`, (inner) => inner, 1],
+    ['objects in arrays', (inner) => `[{a:${inner}}]`, (inner) => [{ a: inner }], 2],
+  ];
+  const nest = (wrap: (inner: string) => string, times: number): string => {
+    // Built as two halves: wrapping a text a hundred thousand times would copy it as often.
+    const [open = '', close = ''] = wrap('\0').split('\0');
+    return `${open.repeat(times)}1${close.repeat(times)}`;
+  };
+
+  it.each(nestings)('reads %s nested up to the depth limit and refuses one more', (_form, wrap, expected, levels) => {
+    const times = LITERAL_LIMITS.maxDepth / levels;
+    let value: Literal = 1;
+    for (let level = 0; level < times; level += 1) value = expected(value);
+    expect(read(nest(wrap, times))).toEqual(value);
+    expect(() => read(nest(wrap, times + 1))).toThrow(/too deep/);
+  });
+
+  it.each(nestings)('refuses %s nested a hundred thousand times without exhausting the stack', (_form, wrap) => {
+    expect(() => read(nest(wrap, 100_000))).toThrow(/too deep/);
+  });
+
+  it('ends soon on any input of bounded size, with a value or its own error', () => {
+    const token = fc.constantFrom(
+      ...['[', ']', '{', '}', 'a:', "'k':", ',', 'new Date(', 'new ', ')', '(', '1', '-2.5e3', '.5', '0x'],
+      ...['"x"', "'y'", '"\\u{1F600}"', '"\\', 'void 0', 'true', 'null', 'NaN', ' ', '\n', '"', "'"],
+    );
+    // A token written many times over reaches where only hostile pages go.
+    const piece = fc.oneof(
+      token,
+      fc.string({ maxLength: 8 }),
+      fc.tuple(token, fc.integer({ min: 1, max: 20_000 })).map(([text, times]) => text.repeat(times)),
+    );
+    const input = fc.array(piece, { maxLength: 30 }).map((pieces) => pieces.join(''));
+    fc.assert(
+      fc.property(input, (text) => {
+        const started = performance.now();
+        try {
+          readLiteral(text);
+        } catch (error) {
+          expect(error).toBeInstanceOf(LiteralError);
+        }
+        // Far above what reading any of these takes; it catches a reader that runs away, not a slow one.
+        expect(performance.now() - started).toBeLessThan(1_000);
+      }),
+      { numRuns: 300, examples: [['new Date('.repeat(100_000)], ['[{a:new Date('.repeat(50_000)]] },
+    );
   });
 
   it('refuses a value longer than the length limit', () => {

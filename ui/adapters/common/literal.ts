@@ -10,7 +10,7 @@ export interface LiteralObject {
 export interface LiteralLimits {
   /** Characters the value may span. */
   maxLength: number;
-  /** Arrays and objects inside one another. */
+  /** Arrays, objects and dates inside one another. */
   maxDepth: number;
 }
 
@@ -78,21 +78,22 @@ class Reader {
   value(depth: number): Literal {
     this.skipSpace();
     const character = this.peek();
-    if (character === '{') return this.object(depth + 1);
-    if (character === '[') return this.array(depth + 1);
+    if (character === '{') return this.object(this.deeper(depth));
+    if (character === '[') return this.array(this.deeper(depth));
     if (character === '"' || character === "'") return this.string();
     if (character === '-' || character === '.' || /\d/.test(character)) return this.number();
     if (IDENTIFIER_START.test(character)) return this.word(depth);
     return this.fail('unexpected character');
   }
 
-  private nested(depth: number): void {
-    if (depth > this.maxDepth) this.fail('nested too deep');
-    this.position += 1;
+  // Every form that holds a value counts, so no chain of them outgrows the stack.
+  private deeper(depth: number): number {
+    if (depth >= this.maxDepth) this.fail('nested too deep');
+    return depth + 1;
   }
 
   private array(depth: number): Literal[] {
-    this.nested(depth);
+    this.position += 1;
     const items: Literal[] = [];
     for (;;) {
       this.skipSpace();
@@ -107,7 +108,7 @@ class Reader {
   }
 
   private object(depth: number): LiteralObject {
-    this.nested(depth);
+    this.position += 1;
     // No prototype: a key such as __proto__ or constructor is only data.
     const members = Object.create(null) as LiteralObject;
     for (;;) {
@@ -154,7 +155,7 @@ class Reader {
       this.skipSpace();
       if (this.identifier() === 'Date') {
         this.expect('(');
-        const moment = this.value(depth);
+        const moment = this.value(this.deeper(depth));
         this.expect(')');
         if (typeof moment === 'number' || typeof moment === 'string') return moment;
       }

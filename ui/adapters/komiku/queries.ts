@@ -1,8 +1,7 @@
 import { queryOptions, skipToken } from '@tanstack/react-query';
 import { KEPT_ACROSS_STARTS } from '../../source';
+import { MINUTE } from '../common';
 import { fetchMangaChapter, fetchMangaDetail, fetchMangaList, searchManga } from './manga';
-
-const MINUTE = 60_000;
 
 export const mangaKeys = {
   list: (category: string, page: number) => ['manga', 'list', category, String(page)],

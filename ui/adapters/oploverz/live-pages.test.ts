@@ -50,39 +50,93 @@ describe('the A–Z list', () => {
 describe('a series page', () => {
   const series = parseTitlePage(page(seriesHtml), BASE, SERIES);
 
-  it('yields title, poster, facts without empty ones, and genres from the genre row', () => {
-    expect(series).toMatchObject({
-      title: 'Sousou no Frieren',
-      posterUrl: 'https://anime.oploverz.ac/storage/posters/sousou-no-frieren.webp',
-      facts: [
-        { label: 'Tipe', value: 'Serial TV' },
-        { label: 'Studio', value: 'Madhouse' },
-        { label: 'Tanggal Rilis', value: '29 September 2023' },
-        { label: 'Status', value: 'Selesai' },
-        { label: 'Skor', value: '9.3 / 10.00' },
-        { label: 'Durasi', value: '24 min' },
-      ],
-      genres: [
-        { id: 'adventure', title: 'Adventure' },
-        { id: 'drama', title: 'Drama' },
-        { id: 'fantasy', title: 'Fantasy' },
-        { id: 'shounen', title: 'Shounen' },
-      ],
-    });
+  it('yields the document’s title, never the layout’s og:title before the title’s own', () => {
+    expect(series.title).toBe('Sousou no Frieren');
   });
 
-  it('yields the synopsis paragraphs, and the data’s description when the markup has none', () => {
-    const paragraphs = ['Petualangan sang pahlawan telah usai.', 'Elf penyihir Frieren berangkat lagi.'];
-    expect(series.synopsis).toEqual(paragraphs);
-    const withoutSection = seriesHtml.replace(/<h2[^>]*>Sinopsis<\/h2>/, '');
-    expect(parseTitlePage(page(withoutSection), BASE, SERIES).synopsis).toEqual(paragraphs);
+  it.each([
+    ['the document title is gone', /<title>.*<\/title>/, '', 'Sousou no Frieren'],
+    ['the document title names only the site', /<title>.*<\/title>/, '<title>Oploverz</title>', 'Sousou no Frieren'],
+    [
+      'only the layout’s og:title is left',
+      /<title>.*<\/title>|<meta property="og:title" content="Sousou[^>]*>/g,
+      '',
+      '',
+    ],
+  ])('takes the title’s own og:title, and never the layout’s, when %s', (_case, pattern, replacement, title) => {
+    expect(parseTitlePage(page(seriesHtml.replace(pattern, replacement)), BASE, SERIES).title).toBe(title);
+  });
+
+  it('yields every fact of the plain rows but empty ones, and the genre names between comment nodes', () => {
+    expect(series.facts).toEqual([
+      { label: 'Tipe', value: 'Serial TV' },
+      { label: 'Studio', value: 'Madhouse' },
+      { label: 'Tanggal Rilis', value: '29 September 2023' },
+      { label: 'Status', value: 'Selesai' },
+      { label: 'Skor', value: '9.3 / 10.00' },
+      { label: 'Durasi', value: '24 min' },
+    ]);
+    expect(series.genres).toEqual([
+      { id: 'adventure', title: 'Adventure' },
+      { id: 'drama', title: 'Drama' },
+      { id: 'fantasy', title: 'Fantasy' },
+      { id: 'shounen', title: 'Shounen' },
+    ]);
+  });
+
+  it('parts genre names by comment nodes alone, and keeps a name of several words whole', () => {
+    const genres = '<li>Genre: <!--[-->Slice of Life<!---->Comedy<!--]--></li>';
+    const withGenres = seriesHtml.replace(/<li>Genre: .*?<\/li>/, genres);
+    expect(parseTitlePage(page(withGenres), BASE, SERIES).genres).toEqual([
+      { id: 'slice-of-life', title: 'Slice of Life' },
+      { id: 'comedy', title: 'Comedy' },
+    ]);
+  });
+
+  it('yields the paragraph before the facts, never the site’s blurb', () => {
+    expect(series.synopsis).toEqual([
+      'Petualangan sang pahlawan telah usai, tetapi bagi elf penyihir Frieren perjalanan baru saja dimulai. Ia berangkat lagi untuk memahami manusia.',
+    ]);
+  });
+
+  it('falls back to the title’s own og:description, then the description in the page’s data', () => {
+    const withoutParagraph = seriesHtml.replace(/<p class="text-sm leading-relaxed[^>]*>.*?<\/p>/, '');
+    expect(parseTitlePage(page(withoutParagraph), BASE, SERIES).synopsis).toEqual([
+      'Petualangan sang pahlawan telah usai, tetapi bagi elf penyihir Frieren perjalanan baru saja dimulai.',
+    ]);
+    const withoutOwnMeta = withoutParagraph.replace(/<meta property="og:description" content="Petualangan[^>]*>/, '');
+    expect(parseTitlePage(page(withoutOwnMeta), BASE, SERIES).synopsis).toEqual([
+      'Petualangan sang pahlawan telah usai.',
+      'Elf penyihir Frieren berangkat lagi.',
+    ]);
+    const withoutPageDescription = withoutOwnMeta.replace(/description:"Petualangan[^"]*",/, '');
+    expect(parseTitlePage(page(withoutPageDescription), BASE, SERIES).synopsis).toEqual([]);
+  });
+
+  it('yields the cover named after the slug, never a banner above it, even one named after the title', () => {
+    expect(series.posterUrl).toBe('https://cdn.oplocdn.example/uploads/2023/09/sousou-no-frieren.webp');
+    const otherCover = 'https://cdn.oplocdn.example/uploads/other.webp';
+    const withoutCover = seriesHtml.replace(/<img src="[^"]*" alt="cover-[^>]*>/, '');
+    const headPicture = withoutCover.replace(/(og:image" content=")[^"]*/, `$1${otherCover}`);
+    expect(parseTitlePage(page(headPicture), BASE, SERIES).posterUrl).toBe(otherCover);
+    const bare = withoutCover.replace(/<meta property="og:image"[^>]*>/, '');
+    expect(parseTitlePage(page(bare), BASE, SERIES).posterUrl).toBeNull();
+  });
+
+  it('yields the "Tonton Sekarang" link as the page that plays the title', () => {
+    expect(series.watchUrl).toBe('https://anime.oploverz.ac/series/sousou-no-frieren/episode/1');
+    const elsewhere = seriesHtml.replace(
+      'href="/series/sousou-no-frieren/episode/1" class="w-fit"',
+      'href="https://other.example/x"',
+    );
+    expect(parseTitlePage(page(elsewhere), BASE, SERIES).watchUrl).toBeNull();
   });
 
   it('yields whole-numbered episodes newest first; an "- END" suffix keeps the number', () => {
     // A link to another series' episode 5, listed first, is not this series' episode.
     const withOther = seriesHtml.replace(
-      '<h2 class="mb-2 text-lg font-semibold">Daftar Episode</h2>',
-      '<h2>Daftar Episode</h2><a href="/series/sousou-no-frieren-s2/episode/5"><span>Episode 5</span></a>',
+      '<div class="mt-8 flex flex-col divide-y divide-zinc-800">',
+      '$&<a href="/series/sousou-no-frieren-s2/episode/5"><span>Episode 5</span></a>',
     );
     expect(parseEpisodeList(page(withOther), BASE, SERIES)).toEqual([
       { number: 28, url: 'https://anime.oploverz.ac/series/sousou-no-frieren/episode/28' },
@@ -94,7 +148,8 @@ describe('a series page', () => {
 });
 
 describe('streams of an episode page', () => {
-  it('yields its four players with the qualities their labels name', () => {
+  it('yields its own episode’s four players, not those of the episode list its data names first', () => {
+    expect(episodeHtml.indexOf('Episodes:{data:[{')).toBeLessThan(episodeHtml.indexOf('episode:{'));
     expect(readStreams(page(episodeHtml), BASE)).toEqual([
       { url: 'https://www.blogger.com/video.g?token=AD6v5dzFrn5-360', quality: '360p' },
       { url: 'https://www.blogger.com/video.g?token=AD6v5dzFrn5-480', quality: '480p' },
@@ -107,6 +162,10 @@ describe('streams of an episode page', () => {
     ['data that is not a literal', '[null,{type:"data",data:{episode:{streamUrl:[{url:location.href}]}}}]'],
     ['data nested beyond the limit', '['.repeat(200) + ']'.repeat(200)],
     ['data without players', '[null,{type:"data",data:{episode:{streamUrl:[]}}}]'],
+    [
+      'data naming players only in the episode list',
+      '[null,{type:"data",data:{Episodes:{data:[{episode:5,streamUrl:[{source:"720p",url:"https://x.example/e/6"}]}]}}}]',
+    ],
   ])('falls back to the rendered player for %s', (_case, data) => {
     expect(readStreams(page(withData(episodeHtml, data)), BASE)).toEqual([
       { url: 'https://www.blogger.com/video.g?token=AD6v5dzFrn5-720', quality: '' },
@@ -120,9 +179,18 @@ describe('streams of an episode page', () => {
     ]);
   });
 
+  it('yields the own record’s players where the episode list before it names each entry’s episode', () => {
+    const data =
+      '[{type:"data",data:{Episodes:{data:[{episode:6,streamUrl:[{source:"720p",url:"https://x.example/e/6"}]}]},' +
+      'episode:{streamUrl:[{source:"720p",url:"https://x.example/e/5"}]}}}]';
+    expect(readStreams(page(withData(episodeHtml, data)), BASE)).toEqual([
+      { url: 'https://x.example/e/5', quality: '720p' },
+    ]);
+  });
+
   it('drops player addresses that are not http or https', () => {
     const data =
-      '[{type:"data",data:{streamUrl:[{source:"A 360p",url:"javascript:alert(1)"},{source:"B",url:"/e/x"}]}}]';
+      '[{type:"data",data:{episode:{streamUrl:[{source:"A 360p",url:"javascript:alert(1)"},{source:"B",url:"/e/x"}]}}}]';
     expect(readStreams(page(withData(episodeHtml, data)), BASE)).toEqual([
       { url: 'https://anime.oploverz.ac/e/x', quality: '' },
     ]);
@@ -146,13 +214,12 @@ describe('streams of an episode page', () => {
 describe('a movie page', () => {
   const url = `${BASE}/movie/kimi-no-na-wa`;
 
-  it('yields facts under the app’s labels, genres by name, synopsis, poster, and itself as the player page', () => {
+  it('yields facts under the app’s labels, genres, synopsis, cover, and its "Tonton Sekarang" page', () => {
     expect(parseMoviePage(page(movieHtml), BASE, url)).toEqual({
       title: 'Kimi no Na wa.',
-      posterUrl: 'https://cdn.oplocdn.example/posters/kimi-no-na-wa.webp',
+      posterUrl: 'https://cdn.oplocdn.example/uploads/2016/08/kimi-no-na-wa.webp',
       synopsis: [
-        'Mitsuha Miyamizu, gadis SMA di desa pegunungan, bermimpi menjadi pemuda Tokyo.',
-        'Taki Tachibana pun memimpikan hidupnya.',
+        'Mitsuha, gadis SMA di desa pegunungan Itomori, bermimpi menjadi pemuda Tokyo. Taki Tachibana pun memimpikan hidupnya.',
       ],
       genres: [
         { id: 'drama', title: 'Drama' },
@@ -165,17 +232,18 @@ describe('a movie page', () => {
         { label: 'Status', value: 'Selesai' },
         { label: 'Duration', value: '1 hr. 46 min' },
       ],
-      episodeUrl: url,
+      episodeUrl: `${BASE}/series/kimi-no-na-wa/episode/1`,
     });
   });
 
-  it('has no player page when it offers no player', () => {
-    const bare = withData(movieHtml, '[]').replace(/<iframe[^>]*><\/iframe>/, '');
+  it('is not its own player page for the players its data’s episode list names', () => {
+    const bare = movieHtml.replace(/<a href="\/series\/[^"]*\/episode\/[^"]*"[^>]*>.*?<\/a>/g, '');
+    expect(bare).toContain('streamUrl:[');
     expect(parseMoviePage(page(bare), BASE, url).episodeUrl).toBeNull();
   });
 
   it('fails with 404 when the page has no title, whatever its data holds', () => {
-    const untitled = withData(movieHtml, 'broken').replace(/<h1[^>]*>.*<\/h1>/, '');
+    const untitled = movieHtml.replace(/<title>.*<\/title>|<meta property="og:title" content="Kimi[^>]*>/g, '');
     expect(() => parseMoviePage(page(untitled), BASE, url)).toThrow(
       expect.objectContaining({ message: MOVIE_NOT_FOUND_TEXT, status: 404 }),
     );

@@ -1,9 +1,10 @@
-// The site as it is served now: server-rendered pages without theme classes, so these parsers
-// go by addresses, headings and "Label: Value" rows rather than by class names.
+// The site as it is served now: server-rendered pages without theme classes or headings, so these
+// parsers go by addresses, the head's metas and "Label: Value" rows rather than by class names.
 import { pictureUrl } from '../../source';
-import { canonicalId, lastSegment, type NamedLink } from '../common';
+import { canonicalId, type NamedLink } from '../common';
 import { oploverzLink } from './links';
 import type { EpisodeRef, OploverzItem } from './records';
+import { documentTitle, ownMeta } from './page-head';
 import { findRecord, readStartData, textOf } from './start-data';
 
 export interface Fact {
@@ -18,7 +19,9 @@ export interface TitlePage {
   synopsis: string[];
   facts: Fact[];
   genres: NamedLink[];
-  /** Newest first, as the page lists them. */
+  /** The page that plays the title, as its "Tonton Sekarang" link names it. */
+  watchUrl: string | null;
+  /** Newest first. */
   episodes: EpisodeRef[];
 }
 
@@ -26,7 +29,8 @@ const KINDS: Readonly<Record<string, string>> = { series: 'Series', movie: 'Movi
 const TITLE_PATH = /^\/(series|movie)\/([^/]+)\/?$/;
 const EPISODE_PATH = /^\/series\/([^/]+)\/episode\/([^/]+)\/?$/;
 const EPISODE_NUMBER = /Episode\s+(\d+(?:\.\d+)?)/i;
-const FACT_LABEL = /^([^:]{2,40}):$/;
+const FACT_ROW = /^(\p{L}[\p{L} ]{1,39}):\s*(.*)$/u;
+const WATCH_LINK = /^tonton sekarang$/i;
 
 /** The page's own content, away from headers and footers where the page marks it. */
 export function contentOf(doc: Document): ParentNode {
@@ -60,18 +64,14 @@ export function parseTitleIndex(doc: Document, base: string): OploverzItem[] {
   return [...items.values()];
 }
 
-/** Rows such as "Status: Selesai": a label element ending in a colon, its value the rest of its parent. */
+/** Plain rows such as "Status: Selesai": list items of text alone, a label and a colon first. */
 function readFacts(doc: Document): { fact: Fact; row: Element }[] {
   const facts: { fact: Fact; row: Element }[] = [];
   const seen = new Set<string>();
-  for (const element of contentOf(doc).querySelectorAll('span, b, strong, dt, th')) {
-    const label = FACT_LABEL.exec(folded(element))?.[1]?.trim();
-    const row = element.parentElement;
-    if (label === undefined || row === null || seen.has(label)) continue;
-    const rowText = folded(row);
-    const labelText = folded(element);
-    const value = rowText.startsWith(labelText) ? rowText.slice(labelText.length).trim() : '';
-    if (value === '') continue;
+  for (const row of contentOf(doc).querySelectorAll('li')) {
+    if (row.childElementCount > 0) continue;
+    const [, label, value] = FACT_ROW.exec(folded(row)) ?? [];
+    if (label === undefined || value === undefined || value === '' || seen.has(label)) continue;
     seen.add(label);
     facts.push({ fact: { label, value }, row });
   }
@@ -85,47 +85,71 @@ function genreId(name: string): string {
     .replace(/^-|-$/g, '');
 }
 
-/** The genre row's links, or its comma-separated names where it has no links. */
-function readGenres(row: Element | undefined, value: string): NamedLink[] {
-  const links = row ? [...row.querySelectorAll('a[href]')] : [];
-  const named =
-    links.length > 0
-      ? links.map((link) => ({ id: lastSegment(link.getAttribute('href')), title: folded(link) }))
-      : value.split(',').map((name) => ({ id: genreId(name), title: name.trim() }));
-  return named.filter((genre) => genre.id !== '' && genre.title !== '');
+/** The genre row's names: commas part them, and so do the comment nodes the framework puts between them. */
+function readGenres(row: Element): NamedLink[] {
+  const texts: string[] = [];
+  const walker = row.ownerDocument.createTreeWalker(row, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) texts.push(node.nodeValue ?? '');
+  return texts
+    .join(',')
+    .replace(/^[^:]*:/, '')
+    .split(',')
+    .map((name) => name.replace(/\s+/g, ' ').trim())
+    .filter((name) => name !== '')
+    .map((name) => ({ id: genreId(name), title: name }));
 }
 
-/** The paragraphs under the "Sinopsis" heading, else the description in the start-up data. */
-function readSynopsis(doc: Document): string[] {
-  const heading = [...contentOf(doc).querySelectorAll('h2, h3')].find((element) => /^sinopsis$/i.test(folded(element)));
-  const paragraphs = [...(heading?.parentElement?.querySelectorAll('p') ?? [])].map(folded).filter((text) => text);
-  if (paragraphs.length > 0) return paragraphs;
-  const description = textOf(findRecord(readStartData(doc) ?? undefined, 'description')?.description);
-  return description
+function paragraphsOf(text: string): string[] {
+  return text
     .split(/\n\s*\n/)
     .map((paragraph) => paragraph.replace(/\s+/g, ' ').trim())
     .filter((paragraph) => paragraph !== '');
 }
 
-function readPoster(doc: Document, title: string, base: string): string | null {
-  const images = [...contentOf(doc).querySelectorAll('img[src]')];
-  const poster = images.find((image) => (image.getAttribute('alt') ?? '').replace(/\s+/g, ' ').trim() === title);
-  const source = poster?.getAttribute('src') ?? doc.querySelector('meta[property="og:image"]')?.getAttribute('content');
-  return pictureUrl(source, base);
-}
-
-/** The slug of a series page's address; null for any other page. */
-function seriesSlugOf(pageUrl: string): string | null {
-  const [, kind, slug] = TITLE_PATH.exec(new URL(pageUrl).pathname) ?? [];
-  return kind === 'series' && slug !== undefined ? slug : null;
+/** The paragraphs right before the element, in page order. */
+function paragraphsBefore(element: Element | null | undefined): string[] {
+  const previous = element?.previousElementSibling;
+  return previous?.tagName === 'P' ? [...paragraphsBefore(previous), folded(previous)] : [];
 }
 
 /**
- * Whole-numbered episode links of the page; "Episode 12 - END" is episode 12. On a series page
- * only its own episodes count, not those of other series the page links to.
+ * The paragraphs just before the facts list; else the title's own description in the head, else
+ * the one in the page's start-up data (the layout's data before it describes the site).
+ */
+function readSynopsis(doc: Document, factsList: Element | null | undefined): string[] {
+  const written = paragraphsBefore(factsList).filter((text) => text !== '');
+  if (written.length > 0) return written;
+  const pageData = readStartData(doc)?.at(-1);
+  return paragraphsOf(ownMeta(doc, 'og:description') ?? textOf(findRecord(pageData, 'description')?.description));
+}
+
+/** The cover named after the slug, else the head's picture; the advertising banners above it never count. */
+function readPoster(doc: Document, slug: string | null, base: string): string | null {
+  const images = [...contentOf(doc).querySelectorAll('img[src]')];
+  const cover =
+    slug === null ? undefined : images.find((image) => image.getAttribute('alt')?.trim() === `cover-${slug}`);
+  return pictureUrl(cover?.getAttribute('src') ?? ownMeta(doc, 'og:image'), base);
+}
+
+/** "Tonton Sekarang": the link (round a button) to the page that plays the title. */
+function readWatchLink(doc: Document, base: string): string | null {
+  const link = [...contentOf(doc).querySelectorAll('a[href]')].find((element) => WATCH_LINK.test(folded(element)));
+  return oploverzLink(link?.getAttribute('href'), base);
+}
+
+/** The kind and slug of a series or movie page's address; null for any other page. */
+function titlePathOf(pageUrl: string): { kind: string; slug: string } | null {
+  const [, kind, slug] = TITLE_PATH.exec(new URL(pageUrl).pathname) ?? [];
+  return kind === undefined || slug === undefined ? null : { kind, slug };
+}
+
+/**
+ * Whole-numbered episode links of the page, newest first; "Episode 12 - END" is episode 12. On a
+ * series page only its own episodes count, not those of other series the page links to.
  */
 function readEpisodes(doc: Document, base: string, pageUrl: string): EpisodeRef[] {
-  const ownSlug = seriesSlugOf(pageUrl);
+  const path = titlePathOf(pageUrl);
+  const ownSlug = path?.kind === 'series' ? path.slug : null;
   const episodes = new Map<string, EpisodeRef>();
   for (const link of contentOf(doc).querySelectorAll('a[href]')) {
     const url = oploverzLink(link.getAttribute('href'), base);
@@ -135,21 +159,25 @@ function readEpisodes(doc: Document, base: string, pageUrl: string): EpisodeRef[
     const number = Number(EPISODE_NUMBER.exec(spacedText(link))?.[1] ?? segment);
     if (Number.isInteger(number)) episodes.set(url, { number, url });
   }
-  return [...episodes.values()];
+  return [...episodes.values()].sort((a, b) => b.number - a.number);
 }
 
-/** A series or movie page found at `pageUrl`; an empty title when the page is not one. */
+/**
+ * A series or movie page found at `pageUrl`; an empty title when the page is not one. The page
+ * has no heading: its title is the document's, else the title's own in the head.
+ */
 export function parseTitlePage(doc: Document, base: string, pageUrl: string): TitlePage {
-  const title =
-    folded(contentOf(doc).querySelector('h1')) || textOf(findRecord(readStartData(doc) ?? undefined, 'title')?.title);
+  const title = documentTitle(doc) || (ownMeta(doc, 'og:title') ?? '');
+  const slug = titlePathOf(pageUrl)?.slug;
   const rows = readFacts(doc);
   const genreRow = rows.find(({ fact }) => fact.label === 'Genre');
   return {
     title,
-    posterUrl: readPoster(doc, title, base),
-    synopsis: readSynopsis(doc),
+    posterUrl: readPoster(doc, slug === undefined ? null : canonicalId(slug), base),
+    synopsis: readSynopsis(doc, rows[0]?.row.parentElement),
     facts: rows.filter((row) => row !== genreRow).map(({ fact }) => fact),
-    genres: genreRow ? readGenres(genreRow.row, genreRow.fact.value) : [],
+    genres: genreRow ? readGenres(genreRow.row) : [],
+    watchUrl: readWatchLink(doc, base),
     episodes: readEpisodes(doc, base, pageUrl),
   };
 }

@@ -1,16 +1,14 @@
 import { describe, expect, it } from 'vitest';
-import { filedonPlayer, html, serveSites } from '../testing/site-host';
+import { filedonPlayer, serveSites } from '../testing/site-host';
 import episodeHtml from './fixtures/live/episode-frieren-5.html?raw';
+import movieEpisodeHtml from './fixtures/live/episode-kimi-no-na-wa-1.html?raw';
 import movieHtml from './fixtures/live/movie-kimi-no-na-wa.html?raw';
 import seriesHtml from './fixtures/live/series-frieren.html?raw';
 import indexHtml from './fixtures/live/series-index.html?raw';
 import oldMovieHtml from './fixtures/movie-kimi-no-na-wa.html?raw';
 import { findFallbackEpisode } from './lookups';
 import { MOVIES_PER_PAGE, NO_MOVIE_PLAYER_TEXT, fetchMovieDetail, fetchMovieList, fetchMovieStreams } from './movies';
-
-// The tests' base is the build's default; the saved pages name the site's current host.
-const BASE = 'https://oploverz.am';
-const atBase = (text: string) => html(text.replaceAll('https://anime.oploverz.ac', BASE));
+import { BASE, atBase } from './testing/saved-pages';
 
 function currentSite(pages: Record<string, string> = {}) {
   const paths: Record<string, string> = {
@@ -18,6 +16,7 @@ function currentSite(pages: Record<string, string> = {}) {
     '/series/sousou-no-frieren': seriesHtml,
     '/series/sousou-no-frieren/episode/5': episodeHtml,
     '/movie/kimi-no-na-wa': movieHtml,
+    '/series/kimi-no-na-wa/episode/1': movieEpisodeHtml,
     ...pages,
   };
   return serveSites((url) => {
@@ -100,12 +99,12 @@ describe('movies on the current site', () => {
     expect((await fetchMovieList(1)).pagination).toMatchObject({ nextPage: 2, totalPages: 2 });
   });
 
-  it('reads a movie at /movie/<slug>, whose page holds its own players', async () => {
+  it('reads a movie at /movie/<slug>, and its players on the page its "Tonton Sekarang" names', async () => {
     const host = currentSite();
     const detail = await fetchMovieDetail('kimi-no-na-wa');
-    expect(detail).toMatchObject({ title: 'Kimi no Na wa.', episodeUrl: `${BASE}/movie/kimi-no-na-wa` });
+    expect(detail).toMatchObject({ title: 'Kimi no Na wa.', episodeUrl: `${BASE}/series/kimi-no-na-wa/episode/1` });
     expect(host.requests.map((request) => request.url)).toEqual([`${BASE}/movie/kimi-no-na-wa`]);
-    expect(await fetchMovieStreams(`${BASE}/movie/kimi-no-na-wa`)).toEqual([
+    expect(await fetchMovieStreams(`${BASE}/series/kimi-no-na-wa/episode/1`)).toEqual([
       {
         embedUrl: 'https://play.oplocdn.example/e/KnNw480',
         quality: '480p',
@@ -125,7 +124,7 @@ describe('movies on the current site', () => {
   });
 
   it('falls back to the old theme’s address when the mirror has no /movie/ page', async () => {
-    const host = serveSites((url) => (url.pathname === '/anime/kimi-no-na-wa/' ? html(oldMovieHtml) : undefined));
+    const host = serveSites((url) => (url.pathname === '/anime/kimi-no-na-wa/' ? atBase(oldMovieHtml) : undefined));
     const detail = await fetchMovieDetail('kimi-no-na-wa');
     expect(host.requests.map((request) => request.url)).toEqual([
       `${BASE}/movie/kimi-no-na-wa`,

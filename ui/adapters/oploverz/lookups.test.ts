@@ -1,17 +1,18 @@
 import { describe, expect, it } from 'vitest';
-import { html, serveSites } from '../testing/site-host';
+import { serveSites } from '../testing/site-host';
 import episodeHtml from './fixtures/episode-frieren-5.html?raw';
 import searchHtml from './fixtures/search-frieren.html?raw';
 import seriesHtml from './fixtures/series-frieren.html?raw';
 import { findFallbackEpisode } from './lookups';
+import { BASE, atBase } from './testing/saved-pages';
 
 function oploverzSite() {
   return serveSites((url) => {
     // A mirror on the old theme: no A–Z page, a search page instead.
     if (url.pathname === '/series') return undefined;
-    if (url.searchParams.has('s')) return html(searchHtml);
-    if (url.pathname === '/anime/sousou-no-frieren/') return html(seriesHtml);
-    if (url.pathname === '/sousou-no-frieren-episode-5-subtitle-indonesia/') return html(episodeHtml);
+    if (url.searchParams.has('s')) return atBase(searchHtml);
+    if (url.pathname === '/anime/sousou-no-frieren/') return atBase(seriesHtml);
+    if (url.pathname === '/sousou-no-frieren-episode-5-subtitle-indonesia/') return atBase(episodeHtml);
     return undefined;
   });
 }
@@ -27,10 +28,10 @@ describe('findFallbackEpisode', () => {
       ],
     });
     expect(host.requests.map((request) => request.url)).toEqual([
-      'https://oploverz.am/series',
-      'https://oploverz.am/?s=SOUSOU%20NO%20FRIEREN!',
-      'https://oploverz.am/anime/sousou-no-frieren/',
-      'https://oploverz.am/sousou-no-frieren-episode-5-subtitle-indonesia/',
+      `${BASE}/series`,
+      `${BASE}/?s=SOUSOU%20NO%20FRIEREN!`,
+      `${BASE}/anime/sousou-no-frieren/`,
+      `${BASE}/sousou-no-frieren-episode-5-subtitle-indonesia/`,
     ]);
   });
 

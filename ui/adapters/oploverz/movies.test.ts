@@ -3,20 +3,21 @@ import { filedonPlayer, html, serveSites } from '../testing/site-host';
 import listHtml from './fixtures/movie-list-page-2.html?raw';
 import playerHtml from './fixtures/movie-kimi-no-na-wa-player.html?raw';
 import { NO_MOVIE_PLAYER_TEXT, fetchMovieList, fetchMovieStreams } from './movies';
+import { BASE, atBase } from './testing/saved-pages';
 
 /** A mirror on the old theme: it has no A–Z page. */
 function wordpressMirror(page: string) {
-  return serveSites((url) => (url.pathname === '/series' ? undefined : html(page)));
+  return serveSites((url) => (url.pathname === '/series' ? undefined : atBase(page)));
 }
 
 describe('fetchMovieList on a mirror with the old theme', () => {
   it.each([
-    [1, 'https://oploverz.am/anime/?type=Movie&order=update'],
-    [2, 'https://oploverz.am/anime/?type=Movie&order=update&page=2'],
+    [1, `${BASE}/anime/?type=Movie&order=update`],
+    [2, `${BASE}/anime/?type=Movie&order=update&page=2`],
   ])('page %i is requested at %s once the A–Z page is missing', async (page, address) => {
     const host = wordpressMirror(listHtml);
     expect((await fetchMovieList(page)).items.map((item) => item.id)).toContain('oploverz:kimi-no-na-wa');
-    expect(host.requests.map((request) => request.url)).toEqual(['https://oploverz.am/series', address]);
+    expect(host.requests.map((request) => request.url)).toEqual([`${BASE}/series`, address]);
   });
 
   it('tells the next page by the next link and never a total', async () => {
@@ -35,11 +36,11 @@ describe('fetchMovieList on a mirror with the old theme', () => {
 });
 
 describe('fetchMovieStreams', () => {
-  const EPISODE = 'https://oploverz.am/kimi-no-na-wa-movie-subtitle-indonesia/';
+  const EPISODE = `${BASE}/kimi-no-na-wa-movie-subtitle-indonesia/`;
 
   it('upgrades each Filedon player that has a direct file and keeps the rest as embeds, in order', async () => {
     serveSites((url) => {
-      if (url.href === EPISODE) return html(playerHtml);
+      if (url.href === EPISODE) return atBase(playerHtml);
       if (url.pathname === '/embed/KnNw720') return filedonPlayer('https://cdn.filedon.co/knnw-720.mp4');
       if (url.pathname === '/embed/KnNw480') return new Response('', { status: 500 });
       return undefined;

@@ -26,8 +26,8 @@ const INFO_LABELS: Readonly<Record<string, MovieInfoLabel>> = {
 };
 
 /**
- * A movie's page at `pageUrl`. On the current site the page plays the movie itself, so it is its
- * own episode page whenever it offers a player.
+ * A movie's page at `pageUrl`. On the current site its "Tonton Sekarang" link leads to the page
+ * that plays it; without one, a page offering a player is its own, else its newest episode is.
  */
 export function parseMoviePage(doc: Document, base: string, pageUrl: string): MovieDetail {
   if (doc.querySelector('h1.entry-title, .eplister')) return parseMovieDetail(doc, base);
@@ -44,6 +44,6 @@ export function parseMoviePage(doc: Document, base: string, pageUrl: string): Mo
     synopsis: page.synopsis,
     genres: page.genres,
     info,
-    episodeUrl: readStreams(doc, base).length > 0 ? pageUrl : (page.episodes[0]?.url ?? null),
+    episodeUrl: page.watchUrl ?? (readStreams(doc, base).length > 0 ? pageUrl : (page.episodes[0]?.url ?? null)),
   };
 }

@@ -1,7 +1,6 @@
 import { queryOptions, skipToken } from '@tanstack/react-query';
+import { MINUTE } from '../common';
 import { fetchMovieDetail, fetchMovieStreams } from './movies';
-
-const MINUTE = 60_000;
 
 /** Keys of the second source's own cache entries; its movie list shares the anime list keys. */
 export const oploverzKeys = {

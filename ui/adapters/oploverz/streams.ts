@@ -38,9 +38,14 @@ function readWordpressStreams(doc: Document, base: string): OploverzStream[] {
   ]);
 }
 
-/** The current site names its players only in the start-up data; the rendered frame is the fallback. */
+/**
+ * The current site names its players only in the start-up data, in the page's own episode record;
+ * the series' episode list beside it carries every other episode's players. The rendered frame is
+ * the fallback.
+ */
 function readLiveStreams(doc: Document, base: string): OploverzStream[] {
-  const list = findRecord(readStartData(doc) ?? undefined, 'streamUrl')?.streamUrl;
+  const episode = findRecord(readStartData(doc) ?? undefined, 'episode')?.episode;
+  const list = member(episode, 'streamUrl');
   const fromData = distinct(
     (Array.isArray(list) ? list : []).map((entry) => {
       const url = member(entry, 'url');

@@ -1,7 +1,6 @@
 import { ApiError } from '../../source';
-import { elementText, lastSegment, namedLinks, posterOf, type NamedLink } from '../common';
+import { elementText, lastSegment, namedLinks, parseReleaseDate, posterOf, type NamedLink } from '../common';
 import type { AnimeDetail } from './records';
-import { parseReleaseDate } from './release-date';
 
 export const ANIME_NOT_FOUND_TEXT = 'Anime tidak ditemukan.';
 

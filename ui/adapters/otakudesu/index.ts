@@ -13,5 +13,5 @@ export {
   streamQuery,
 } from './queries';
 export type { AnimeDetail, EpisodePage, HomeLists, ScheduleDay, StreamServer } from './records';
-export { chooseServer, resolveStream } from './stream';
+export { chooseServer, qualityRank, resolveStream } from './stream';
 export { readServerActions } from './episode-parser';

@@ -1,4 +1,5 @@
-import { animeAjaxUrl, member, postForm, sourceBase } from '../../source';
+import { member, postForm, sourceBase } from '../../source';
+import { animeAjaxUrl } from './endpoint';
 
 /** Where the last nonce and the action that hands it out wait for the next episode. */
 export const KEPT_NONCE_KEY = 'nontaru:otakudesu-nonce';

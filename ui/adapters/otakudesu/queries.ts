@@ -1,11 +1,10 @@
 import { queryOptions, skipToken } from '@tanstack/react-query';
 import { KEPT_ACROSS_STARTS } from '../../source';
+import { MINUTE } from '../common';
 import { fetchAnimeDetail, fetchEpisode } from './anime';
 import { fetchGenrePage, fetchGenres, fetchHome, fetchSchedule, searchAnime } from './catalogue';
 import type { StreamServer } from './records';
 import { resolveStream } from './stream';
-
-const MINUTE = 60_000;
 
 /** Every anime key, under one root as the manga keys are, so a prefix reaches all of them. */
 export const animeKeys = {

@@ -1,5 +1,6 @@
-import { ApiError, animeAjaxUrl, member, postForm, sourceBase } from '../../source';
+import { ApiError, member, postForm, sourceBase } from '../../source';
 import { decodePlayerUrl, playableSource, type StreamSource } from '../common';
+import { animeAjaxUrl } from './endpoint';
 import { renewNonce } from './nonce';
 import type { StreamServer } from './records';
 
@@ -8,7 +9,8 @@ export const NO_PLAYER_TEXT = 'Server ini tidak menyediakan pemutar. Coba server
 /** Equal-quality mirrors of these names are preferred in this order. */
 export const SERVER_NAME_ORDER = ['filedon', 'mega'];
 
-function qualityRank(server: StreamServer): number {
+/** The leading number of a server's quality label ("720p" → 720); 0 without one. */
+export function qualityRank(server: StreamServer): number {
   const digits = /^\d+/.exec(server.quality)?.[0];
   return digits === undefined ? 0 : Number(digits);
 }

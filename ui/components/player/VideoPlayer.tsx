@@ -1,18 +1,12 @@
-import { useEffect, useLayoutEffect, useRef, useState } from 'react';
+import { useRef, useState } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { watchPath } from '../../adapters/common';
-import { getLibrary, saveProgress } from '../../library';
-import {
-  COMMON_VIDEO_TYPE,
-  SEEK_STEP_SECONDS,
-  dueForSave,
-  isTextEntry,
-  playerKeyAction,
-  resumePosition,
-  type PlayerKeyAction,
-} from './playback';
+import { getLibrary } from '../../library';
+import { COMMON_VIDEO_TYPE, resumePosition } from './playback';
 import { useControlsAfterFirstFrame } from './useControlsAfterFirstFrame';
-import { keepVideoOrigin } from './videoOrigin';
+import { usePlayerKeys } from './usePlayerKeys';
+import { useProgressSaving } from './useProgressSaving';
+import { useVideoAddress } from './useVideoAddress';
 
 export interface PlaybackFailure {
   /** The system lacks the decoder for the file, so trying again cannot help. */
@@ -43,12 +37,6 @@ export function VideoPlayer(props: VideoPlayerProps) {
   return <VideoElement key={key} {...props} />;
 }
 
-/** Starts the element's load; the next page connects to this address's host ahead of its own. */
-function giveAddress(video: HTMLVideoElement, address: string): void {
-  video.src = address;
-  keepVideoOrigin(address);
-}
-
 function lacksDecoder(video: HTMLVideoElement): boolean {
   return video.canPlayType(COMMON_VIDEO_TYPE) === '';
 }
@@ -62,86 +50,11 @@ function VideoElement({
   onError,
 }: VideoPlayerProps) {
   const videoRef = useRef<HTMLVideoElement>(null);
-
-  // The address goes in once: setting it again, even unchanged, would start the load over.
-  useLayoutEffect(() => {
-    const video = videoRef.current;
-    if (video && url !== null && video.getAttribute('src') !== url) giveAddress(video, url);
-  }, [url]);
-
-  // An address arriving early starts the load at once, not at the page's next commit.
-  useEffect(() => {
-    if (url !== null || early === null) return;
-    let current = true;
-    void early.then((address) => {
-      const video = videoRef.current;
-      if (!current || address === null || !video) return;
-      video.hidden = false;
-      giveAddress(video, address);
-    });
-    return () => {
-      current = false;
-    };
-  }, [early, url]);
-  const lastSavedAt = useRef<number | null>(null);
+  useVideoAddress(videoRef, url, early);
   const navigate = useNavigate();
   const controls = useControlsAfterFirstFrame();
-
-  const save = (video: HTMLVideoElement) => {
-    saveProgress(episodeId, video.currentTime, video.duration);
-    lastSavedAt.current = Date.now();
-  };
-
-  // Leaving mid-episode keeps the place reached since the last periodic save.
-  useEffect(() => {
-    const video = videoRef.current;
-    return () => {
-      if (video && lastSavedAt.current !== null && video.currentTime > 0) {
-        saveProgress(episodeId, video.currentTime, video.duration);
-      }
-    };
-  }, [episodeId]);
-
-  useEffect(() => {
-    const act = (action: PlayerKeyAction, video: HTMLVideoElement) => {
-      switch (action) {
-        case 'toggle-play':
-          if (video.paused) void video.play().catch(() => undefined);
-          else video.pause();
-          return;
-        case 'back':
-          video.currentTime = Math.max(0, video.currentTime - SEEK_STEP_SECONDS);
-          return;
-        case 'forward':
-          video.currentTime = Math.min(video.duration || 0, video.currentTime + SEEK_STEP_SECONDS);
-          return;
-        case 'fullscreen':
-          if (document.fullscreenElement) void document.exitFullscreen().catch(() => undefined);
-          else void video.requestFullscreen().catch(() => undefined);
-          return;
-        case 'mute':
-          video.muted = !video.muted;
-          return;
-        case 'next-episode':
-          if (nextEpisodeId) navigate(watchPath(nextEpisodeId));
-          return;
-        case 'previous-episode':
-          if (previousEpisodeId) navigate(watchPath(previousEpisodeId));
-      }
-    };
-    const onKey = (event: KeyboardEvent) => {
-      const video = videoRef.current;
-      // An element still waiting for its address leaves the keys to the page.
-      if (!video?.hasAttribute('src') || event.defaultPrevented || isTextEntry(event.target)) return;
-      const action = playerKeyAction(event);
-      if (action === null) return;
-      // Also keeps Space from scrolling the page or pressing the focused button.
-      event.preventDefault();
-      act(action, video);
-    };
-    window.addEventListener('keydown', onKey);
-    return () => window.removeEventListener('keydown', onKey);
-  }, [navigate, nextEpisodeId, previousEpisodeId]);
+  const progress = useProgressSaving(videoRef, episodeId);
+  usePlayerKeys(videoRef, nextEpisodeId, previousEpisodeId);
 
   return (
     <video
@@ -163,16 +76,13 @@ function VideoElement({
         const start = resumePosition(getLibrary().progress[episodeId]);
         if (start > 0) video.currentTime = start;
       }}
-      onTimeUpdate={(event) => {
-        const video = event.currentTarget;
-        if (dueForSave(Date.now(), lastSavedAt.current, video.currentTime)) save(video);
-      }}
+      onTimeUpdate={(event) => progress.saveIfDue(event.currentTarget)}
       onPause={(event) => {
         controls.show(event.currentTarget);
-        save(event.currentTarget);
+        progress.save(event.currentTarget);
       }}
       onEnded={(event) => {
-        save(event.currentTarget);
+        progress.save(event.currentTarget);
         if (nextEpisodeId) navigate(watchPath(nextEpisodeId));
       }}
       onError={(event) => {

@@ -1,6 +1,13 @@
 import { useState } from 'react';
 import type { PlaybackFailure } from './VideoPlayer';
 
+/** How a page's direct video has failed so far. */
+export interface PlaybackState {
+  unplayable: boolean;
+  /** The system lacks the decoder for the file, so trying again cannot help. */
+  missingComponent: boolean;
+}
+
 /**
  * What a page does when its direct video fails: the first time it asks for the stream again;
  * the next time, or when the system lacks the decoder, the video is unplayable.
@@ -9,9 +16,9 @@ export function usePlaybackFailure(resolveAgain: () => void) {
   const [retriedAfterError, setRetriedAfterError] = useState(false);
   const [unplayable, setUnplayable] = useState(false);
   const [missingComponent, setMissingComponent] = useState(false);
+  const playback: PlaybackState = { unplayable, missingComponent };
   return {
-    unplayable,
-    missingComponent,
+    playback,
     onVideoError: (failure: PlaybackFailure) => {
       if (failure.missingComponent) {
         setMissingComponent(true);

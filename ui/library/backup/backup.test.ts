@@ -68,7 +68,43 @@ describe('exportBackup', () => {
     const calls = diskHost(files);
     await expect(exportBackup()).resolves.toBe('/home/u/backup.json');
     expect(calls).toEqual([['save', BACKUP_FILTERS, 'sinelaya-backup-2025-02-28.json']]);
-    expect(new TextDecoder().decode(files.get('/home/u/backup.json'))).toBe(JSON.stringify(local, null, 2));
+    expect(new TextDecoder().decode(files.get('/home/u/backup.json'))).toBe(`{
+  "version": 1,
+  "history": [
+    {
+      "animeId": "a",
+      "animeTitle": "A",
+      "posterUrl": null,
+      "episodeId": "a-1",
+      "episodeTitle": "Ep 1",
+      "watchedAt": 5
+    }
+  ],
+  "favorites": [
+    {
+      "animeId": "a",
+      "title": "A",
+      "posterUrl": null,
+      "addedAt": 5,
+      "seenEpisodeCount": 3,
+      "notifiedEpisodeCount": null
+    }
+  ],
+  "watchedEpisodeIds": [
+    "a-1"
+  ],
+  "progress": {
+    "a-1": {
+      "position": 3,
+      "duration": 9,
+      "updatedAt": 5
+    }
+  },
+  "preferredQuality": 480,
+  "reading": [],
+  "readChapterIds": [],
+  "mangaFavorites": []
+}`);
   });
 
   it('writes nothing when the dialog is cancelled', async () => {
@@ -93,13 +129,13 @@ describe('importBackup', () => {
     diskHost(files);
     await exportBackup();
     const before = getLibrary();
-    await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 1 });
+    await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 1, reading: 0, mangaFavorites: 0 });
     expect(getLibrary()).toEqual(before);
   });
 
   it('imports a file with a byte-order mark', async () => {
     diskHost(fileOf(JSON.stringify({ ...local, history: [{ ...local.history[0], animeId: 'b' }] }), true));
-    await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 1 });
+    await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 1, reading: 0, mangaFavorites: 0 });
     expect(getLibrary().history.map((e) => e.animeId)).toEqual(['a', 'b']);
   });
 
@@ -109,8 +145,20 @@ describe('importBackup', () => {
       { animeId: 'c', animeTitle: 'C', episodeId: 'c-1' },
     ];
     diskHost(fileOf(JSON.stringify({ version: 1, history })));
-    await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 0 });
+    await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 0, reading: 0, mangaFavorites: 0 });
     expect(getLibrary().history.map((e) => e.animeId)).toEqual(['b', 'a']);
+  });
+
+  it('counts the manga of the file apart', async () => {
+    const reading = [
+      { mangaId: 'm', title: 'M', posterUrl: null, chapterId: 'm-1', chapterTitle: 'Chapter 1', readAt: 9, page: 0 },
+    ];
+    const mangaFavorites = [
+      { mangaId: 'm', title: 'M', posterUrl: null, addedAt: 9, seenChapterCount: 1, notifiedChapterCount: null },
+      { mangaId: 'n', title: 'N', posterUrl: null, addedAt: 8, seenChapterCount: 2, notifiedChapterCount: null },
+    ];
+    diskHost(fileOf(JSON.stringify({ version: 1, reading, mangaFavorites })));
+    await expect(importBackup()).resolves.toEqual({ history: 0, favorites: 0, reading: 1, mangaFavorites: 2 });
   });
 
   const deep = '['.repeat(200_000) + ']'.repeat(200_000);
@@ -131,7 +179,7 @@ describe('importBackup', () => {
 
   it('sanitises deeply nested junk away and keeps the rest', async () => {
     diskHost(fileOf(`{"version": 1, "history": ${deep}, "favorites": [${deep}], "readChapterIds": ["r"]}`));
-    await expect(importBackup()).resolves.toEqual({ history: 0, favorites: 0 });
+    await expect(importBackup()).resolves.toEqual({ history: 0, favorites: 0, reading: 0, mangaFavorites: 0 });
     expect(getLibrary()).toEqual({ ...local, readChapterIds: ['r'] });
   });
 

@@ -6,10 +6,21 @@ import type { Library } from '../types';
 export const BACKUP_FILTERS = [{ name: 'Backup Sinelaya', extensions: ['json'] }];
 export const INVALID_BACKUP = 'File ini bukan backup Sinelaya yang valid.';
 
-/** What the file held after sanitising, not what the merged library holds. */
-export interface ImportCounts {
+/** How much a library holds, anime and manga apart. */
+export interface LibraryCounts {
   history: number;
   favorites: number;
+  reading: number;
+  mangaFavorites: number;
+}
+
+export function libraryCounts(library: Library): LibraryCounts {
+  return {
+    history: library.history.length,
+    favorites: library.favorites.length,
+    reading: library.reading.length,
+    mangaFavorites: library.mangaFavorites.length,
+  };
 }
 
 /** The date is the UTC one, whatever the local zone. */
@@ -35,12 +46,12 @@ async function readBackup(path: string): Promise<Library | null> {
   }
 }
 
-/** Merges the picked file into the library; null when the user cancels. */
-export async function importBackup(): Promise<ImportCounts | null> {
+/** Merges the picked file into the library; null when the user cancels. The counts are the file's, not the merged library's. */
+export async function importBackup(): Promise<LibraryCounts | null> {
   const path = await openDialog(BACKUP_FILTERS);
   if (path === null) return null;
   const record = await readBackup(path);
   if (!record) throw new Error(INVALID_BACKUP);
   importLibrary(record);
-  return { history: record.history.length, favorites: record.favorites.length };
+  return libraryCounts(record);
 }

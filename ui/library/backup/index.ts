@@ -1,2 +1,2 @@
-export type { ImportCounts } from './backup';
-export { exportBackup, importBackup, INVALID_BACKUP } from './backup';
+export type { LibraryCounts } from './backup';
+export { exportBackup, importBackup, INVALID_BACKUP, libraryCounts } from './backup';

@@ -12,7 +12,8 @@ export function freshLibraryEachTest(initial: Partial<Library> = {}) {
     commitLibrary({ ...emptyLibrary(), ...initial });
     const setItem = Storage.prototype.setItem;
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
-      probe.writes += 1;
+      // The record's own writes; its commit time rides along under a key of its own.
+      if (key === 'nontaru:library') probe.writes += 1;
       setItem.call(this, key, value);
     });
     probe.writes = 0;

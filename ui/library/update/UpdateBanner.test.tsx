@@ -28,6 +28,25 @@ describe('UpdateBanner', () => {
     expect(screen.getByRole('button', { name: 'Perbarui' })).toBeTruthy();
   });
 
+  it('carries the release notes beside the status line, not inside it', async () => {
+    showBanner(() =>
+      Promise.resolve({ version: '0.5.0', notes: '  Perbaikan kecil\nPemutar lebih cepat  ', date: null }),
+    );
+    const status = await screen.findByRole('status');
+    const notes = screen.getByText('Catatan rilis').closest('details');
+    expect(notes?.textContent).toBe('Catatan rilisPerbaikan kecil\nPemutar lebih cepat');
+    expect(status.contains(notes ?? null)).toBe(false);
+  });
+
+  it.each([
+    ['none', null],
+    ['only spaces', ' \n '],
+  ])('has no notes to open when the manifest carries %s', async (_, notes) => {
+    showBanner(() => Promise.resolve({ version: '0.5.0', notes, date: null }));
+    await screen.findByRole('status');
+    expect(screen.queryByText('Catatan rilis')).toBeNull();
+  });
+
   it.each([
     ['no newer version', () => Promise.resolve(null)],
     ['a failed check', () => Promise.reject('offline')],

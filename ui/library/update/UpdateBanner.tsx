@@ -17,13 +17,22 @@ export function UpdateBanner() {
     setDismissed(true);
   }
 
+  // The notes stay outside the status line, which is announced whole whenever it appears.
   return (
-    <div role="status" className="update-banner">
-      <span className="update-banner-text">Sinelaya {offer.version} sudah tersedia.</span>
-      <UpdateButton offer={offer} />
-      <button type="button" className="btn btn-sm btn-ghost" onClick={dismiss}>
-        Nanti
-      </button>
+    <div className="update-banner">
+      <div role="status" className="update-banner-line">
+        <span className="update-banner-text">Sinelaya {offer.version} sudah tersedia.</span>
+        <UpdateButton offer={offer} />
+        <button type="button" className="btn btn-sm btn-ghost" onClick={dismiss}>
+          Nanti
+        </button>
+      </div>
+      {offer.notes ? (
+        <details className="update-banner-notes">
+          <summary>Catatan rilis</summary>
+          <p>{offer.notes}</p>
+        </details>
+      ) : null}
     </div>
   );
 }

@@ -6,6 +6,8 @@ import { APP_VERSION, isNewerVersion } from './version';
 
 export interface UpdateOffer {
   version: string;
+  /** The release's notes from the manifest, when it has any. */
+  notes?: string;
   /** Set when `install` opens the release page, because this copy cannot replace itself. */
   releasePage?: string;
   install: () => Promise<void>;
@@ -24,9 +26,11 @@ export async function checkDesktopUpdate(): Promise<UpdateOffer | null> {
   }
   if (!update) return null;
   const { releasePage } = update;
-  if (releasePage !== undefined) return { version: update.version, releasePage, install: () => openUrl(releasePage) };
+  const notes = update.notes?.trim();
+  const announced = { version: update.version, ...(notes ? { notes } : {}) };
+  if (releasePage !== undefined) return { ...announced, releasePage, install: () => openUrl(releasePage) };
   return {
-    version: update.version,
+    ...announced,
     install: async () => {
       await downloadAndInstallUpdate();
       await relaunch();

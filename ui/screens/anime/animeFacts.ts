@@ -1,6 +1,6 @@
 import type { AnimeDetail } from '../../adapters/catalogue';
 import type { Library } from '../../library';
-import { durationText, episodeLabelOf, statusLabel } from '../../adapters/common';
+import { dateText, durationText, episodeLabelOf, statusLabel } from '../../adapters/common';
 
 export interface MainAction {
   episodeId: string;
@@ -23,6 +23,11 @@ export function animeFacts(detail: AnimeDetail): string[] {
     detail.duration === null ? null : durationText(detail.duration),
   ];
   return facts.filter((fact): fact is string => Boolean(fact));
+}
+
+/** Studios and first airing, the date written the Indonesian way. */
+export function animeByline(detail: AnimeDetail): string {
+  return [detail.studios, detail.aired === null ? null : dateText(detail.aired)].filter(Boolean).join(' · ');
 }
 
 export function watchedCount(detail: AnimeDetail, watched: ReadonlySet<string>): number {

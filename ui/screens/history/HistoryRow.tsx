@@ -58,7 +58,7 @@ export function HistoryRow(props: HistoryRowProps) {
   return (
     <li ref={row} className="panel history-row" tabIndex={0} aria-label={`${title}, ${line}`} onKeyDown={onKeyDown}>
       <Link to={pageHref} tabIndex={-1} aria-hidden="true" className="history-row__poster">
-        <PosterImage src={posterUrl} title={title} />
+        <PosterImage src={posterUrl} title={title} decorative />
       </Link>
       <div className="history-row__body">
         <Link to={pageHref} className="history-row__title">

@@ -2,14 +2,15 @@ import { useQuery } from '@tanstack/react-query';
 import { useState } from 'react';
 import { animeListQuery, genresQuery, type AnimeListStatus } from '../../adapters/catalogue';
 import { AnimeCard } from '../../components/AnimeCard';
+import { ChoiceChips, type Choice } from '../../components/ChoiceChips';
 import { GenreChips } from '../../components/GenreChips';
 import { PagedGrid } from '../../components/PagedGrid';
 import { TitledSection } from '../../components/TitledSection';
 
-const STATUSES: readonly { status: AnimeListStatus; label: string }[] = [
-  { status: 'ongoing', label: 'Sedang tayang' },
-  { status: 'complete', label: 'Tamat' },
-  { status: 'movie', label: 'Movie' },
+const STATUSES: readonly Choice<AnimeListStatus>[] = [
+  { value: 'ongoing', label: 'Sedang tayang' },
+  { value: 'complete', label: 'Tamat' },
+  { value: 'movie', label: 'Movie' },
 ];
 
 export function BrowseSection() {
@@ -21,22 +22,16 @@ export function BrowseSection() {
   return (
     <TitledSection title="Jelajahi">
       {genres.data ? <GenreChips genres={genres.data} className="scroll-row genre-chips mt-16" /> : null}
-      <div role="group" aria-label="Status anime" className="browse__statuses">
-        {STATUSES.map((choice) => (
-          <button
-            key={choice.status}
-            type="button"
-            className="chip"
-            aria-pressed={choice.status === status}
-            onClick={() => {
-              setStatus(choice.status);
-              setPage(1);
-            }}
-          >
-            {choice.label}
-          </button>
-        ))}
-      </div>
+      <ChoiceChips
+        choices={STATUSES}
+        chosen={status}
+        onChoose={(choice) => {
+          setStatus(choice);
+          setPage(1);
+        }}
+        label="Status anime"
+        className="browse__statuses"
+      />
       <PagedGrid query={list} page={page} onPageChange={setPage} renderItem={(anime) => <AnimeCard anime={anime} />} />
     </TitledSection>
   );

@@ -1,14 +1,14 @@
 import { useQueries } from '@tanstack/react-query';
 import { ChevronRight, Play } from 'lucide-react';
 import { Link } from 'react-router-dom';
-import { movieSlugOf, pagePath, watchPath, episodeLabelOf } from '../../adapters/common';
+import { movieSlugOf, pagePath, watchPath } from '../../adapters/common';
 import { animeDetailQuery } from '../../adapters/catalogue';
 import { useLibrary, type HistoryEntry, type ProgressEntry } from '../../library';
 import { PosterImage } from '../../components/PosterImage';
 import { ProgressStrip } from '../../components/ProgressStrip';
 import { TitledSection } from '../../components/TitledSection';
 import { relativeTime, rowItemVisibility } from '../../components/display';
-import { continueCardModel, type EpisodeLink } from './continueWatching';
+import { continueAction, continueCardModel, type EpisodeLink } from './continueWatching';
 
 const CARDS = 3;
 
@@ -59,13 +59,12 @@ function ContinueCard({ entry, progress, episodes, watched, visibility }: Contin
   const line = [entry.episodeTitle, model.minutesLeft !== null ? `sisa ${model.minutesLeft} menit` : null].filter(
     Boolean,
   );
-  const target = model.finished && model.nextEpisode ? model.nextEpisode.id : entry.episodeId;
-  const action = model.finished ? ` Tonton Ep ${nextNumber}` : ` Lanjut Ep ${episodeLabelOf(entry.episodeTitle)}`;
+  const action = continueAction(entry, model);
 
   return (
     <article className={`panel continue-card row-item--${visibility}`}>
       <Link to={pagePath(entry.animeId)} tabIndex={-1} aria-hidden="true" className="continue-card__poster">
-        <PosterImage src={entry.posterUrl} title={entry.animeTitle} />
+        <PosterImage src={entry.posterUrl} title={entry.animeTitle} decorative />
       </Link>
       <div className="continue-card__body">
         <Link to={pagePath(entry.animeId)} className="continue-card__title">
@@ -79,9 +78,9 @@ function ContinueCard({ entry, progress, episodes, watched, visibility }: Contin
           ) : (
             <span className="continue-card__when">Ditonton {relativeTime(entry.watchedAt)}</span>
           )}
-          <Link to={watchPath(target)} className="btn btn-primary btn-sm">
+          <Link to={watchPath(action.episodeId)} className="btn btn-primary btn-sm">
             <Play size={14} fill="currentColor" aria-hidden="true" />
-            {action}
+            {action.label}
           </Link>
         </div>
       </div>

@@ -30,7 +30,7 @@ function RankingOf({ anime }: { anime: AnimeListItem[] }) {
   if (loading) {
     return (
       <section className="ranking" aria-hidden="true">
-        <ol className="ranking__list">
+        <ol className="poster-grid ranking__list">
           {Array.from({ length: RANKING_SIZE }, (_, index) => (
             <li key={index} className="ranking__card">
               <div className="skeleton ranking__placeholder" />
@@ -49,12 +49,12 @@ function RankingOf({ anime }: { anime: AnimeListItem[] }) {
         Top 10 anime baru
       </h2>
       <p className="ranking__lead">Skor tertinggi dari anime yang sedang tayang dan baru selesai.</p>
-      <ol className="ranking__list">
+      <ol className="poster-grid ranking__list">
         {ranked.map(({ item, score, rank }) => (
           <li key={item.id} className="ranking__card">
             <Link to={pagePath(item.id)} className="ranking__link poster-lift">
               <div className="ranking__poster">
-                <PosterImage src={item.posterUrl} title={item.title} />
+                <PosterImage src={item.posterUrl} title={item.title} decorative />
                 <span className="ranking__shade" aria-hidden="true">
                   <span className="ranking__rank">{rank}</span>
                 </span>

@@ -1,5 +1,5 @@
 import type { HistoryEntry, ProgressEntry } from '../../library';
-import { episodeNumberOf } from '../../adapters/common';
+import { episodeLabelOf, episodeNumberOf, movieSlugOf } from '../../adapters/common';
 
 export interface EpisodeLink {
   id: string;
@@ -38,4 +38,22 @@ export function continueCardModel(
     finished: nextEpisode !== null && left !== null && left < FINISHED_WITHIN_S,
     minutesLeft: minutes > 0 ? minutes : null,
   };
+}
+
+export interface ContinueAction {
+  episodeId: string;
+  /** Follows the play icon, hence the leading space. */
+  label: string;
+}
+
+/**
+ * The card's button: the next episode once this one is finished, else this one again. A movie's
+ * one "episode" is titled "Movie", which reads badly after "Ep".
+ */
+export function continueAction(entry: HistoryEntry, model: ContinueCardModel): ContinueAction {
+  if (model.finished && model.nextEpisode && model.episodeNumber !== undefined) {
+    return { episodeId: model.nextEpisode.id, label: ` Tonton Ep ${model.episodeNumber + 1}` };
+  }
+  if (movieSlugOf(entry.animeId) !== null) return { episodeId: entry.episodeId, label: ' Lanjut nonton' };
+  return { episodeId: entry.episodeId, label: ` Lanjut Ep ${episodeLabelOf(entry.episodeTitle)}` };
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { HistoryEntry } from '../../library';
-import { continueCardModel } from './continueWatching';
+import { continueAction, continueCardModel } from './continueWatching';
 import { scoreValue, topScored } from './ranking';
 
 const entry = (episodeTitle: string): HistoryEntry => ({
@@ -56,6 +56,30 @@ describe('continue-watching card', () => {
       episodeNumber: undefined,
       nextEpisode: null,
     });
+  });
+
+  const movie: HistoryEntry = {
+    animeId: 'oploverz:kimi-no-na-wa',
+    animeTitle: 'Kimi no Na wa',
+    posterUrl: null,
+    episodeId: 'oploverz:kimi-no-na-wa',
+    episodeTitle: 'Movie',
+    watchedAt: 0,
+  };
+  it.each<[string, HistoryEntry, number | null, { episodeId: string; label: string }]>([
+    [
+      'a finished episode with the next out',
+      entry('Episode 5'),
+      1400,
+      { episodeId: 'frieren-ep-6', label: ' Tonton Ep 6' },
+    ],
+    ['an episode half way', entry('Episode 5'), 600, { episodeId: 'frieren-ep-5', label: ' Lanjut Ep 5' }],
+    ['an episode without a number', entry('OVA'), null, { episodeId: 'frieren-ep-5', label: ' Lanjut Ep OVA' }],
+    ['a movie half way', movie, 600, { episodeId: 'oploverz:kimi-no-na-wa', label: ' Lanjut nonton' }],
+    ['a movie at its end', movie, 1440, { episodeId: 'oploverz:kimi-no-na-wa', label: ' Lanjut nonton' }],
+  ])('the button of %s', (_, history, position, expected) => {
+    const progress = position === null ? undefined : { position, duration: 1440, updatedAt: 0 };
+    expect(continueAction(history, continueCardModel(history, progress, episodes, new Set()))).toEqual(expected);
   });
 });
 

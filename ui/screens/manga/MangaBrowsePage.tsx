@@ -1,27 +1,24 @@
-import { useSearchParams } from 'react-router-dom';
+import { PageIntro } from '../../components/PageIntro';
 import { SearchForm } from '../../components/SearchForm';
+import { useSearchText } from '../../components/useSearchText';
 import { MangaBrowseSection } from './MangaBrowseSection';
 import { MangaSearchResults } from './MangaSearchResults';
 import { ReadingList } from './ReadingList';
 import './manga.css';
 
 export function MangaBrowsePage() {
-  const [params, setParams] = useSearchParams();
-  const searchText = (params.get('q') ?? '').trim();
-  const search = (text: string) => setParams(text ? { q: text } : {});
+  const { searchText, search } = useSearchText();
 
   return (
     <div className="manga-page">
-      <header>
-        <h1 className="page-title">Komik</h1>
-        <p className="manga-page__lead">Manga, manhwa, dan manhua bahasa Indonesia dari Komiku.</p>
+      <PageIntro title="Komik" lead="Manga, manhwa, dan manhua bahasa Indonesia dari Komiku.">
         <SearchForm
           query={searchText}
           onSearch={search}
           label="Cari judul komik"
           placeholder="Cari komik, mis. One Piece"
         />
-      </header>
+      </PageIntro>
       {searchText ? (
         <MangaSearchResults text={searchText} onClose={() => search('')} />
       ) : (

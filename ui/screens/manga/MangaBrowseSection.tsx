@@ -1,15 +1,16 @@
 import { useQuery } from '@tanstack/react-query';
 import { useState } from 'react';
 import { mangaListQuery } from '../../adapters/catalogue';
+import { ChoiceChips, type Choice } from '../../components/ChoiceChips';
 import { MangaCard } from '../../components/MangaCard';
 import { PagedGrid } from '../../components/PagedGrid';
 import { TitledSection } from '../../components/TitledSection';
 
-const CATEGORIES: readonly { kind: string; label: string }[] = [
-  { kind: 'latest', label: 'Terbaru' },
-  { kind: 'popular', label: 'Populer' },
-  { kind: 'manhwa', label: 'Manhwa' },
-  { kind: 'manhua', label: 'Manhua' },
+const CATEGORIES: readonly Choice<string>[] = [
+  { value: 'latest', label: 'Terbaru' },
+  { value: 'popular', label: 'Populer' },
+  { value: 'manhwa', label: 'Manhwa' },
+  { value: 'manhua', label: 'Manhua' },
 ];
 
 export function MangaBrowseSection() {
@@ -19,22 +20,16 @@ export function MangaBrowseSection() {
 
   return (
     <TitledSection title="Jelajahi">
-      <div role="group" aria-label="Daftar komik" className="scroll-row mt-16">
-        {CATEGORIES.map((category) => (
-          <button
-            key={category.kind}
-            type="button"
-            className="chip"
-            aria-pressed={category.kind === kind}
-            onClick={() => {
-              setKind(category.kind);
-              setPage(1);
-            }}
-          >
-            {category.label}
-          </button>
-        ))}
-      </div>
+      <ChoiceChips
+        choices={CATEGORIES}
+        chosen={kind}
+        onChoose={(choice) => {
+          setKind(choice);
+          setPage(1);
+        }}
+        label="Daftar komik"
+        className="scroll-row mt-16"
+      />
       <PagedGrid
         query={list}
         page={page}

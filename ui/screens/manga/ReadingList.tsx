@@ -32,7 +32,7 @@ function ReadingRow({ entry, visibility }: { entry: ReadingEntry; visibility: st
   return (
     <li className={`panel reading-row row-item--${visibility}`}>
       <Link to={mangaPath(entry.mangaId)} tabIndex={-1} aria-hidden="true" className="reading-row__cover">
-        <PosterImage src={entry.posterUrl} title={entry.title} />
+        <PosterImage src={entry.posterUrl} title={entry.title} decorative />
       </Link>
       <div className="reading-row__body">
         <Link to={mangaPath(entry.mangaId)} className="reading-row__title">

@@ -17,9 +17,10 @@ function ChapterButton({ chapter, children }: { chapter: ChapterEntry | null; ch
       {children}
     </Link>
   ) : (
-    <span className="btn btn-secondary btn-sm chapter-nav__inactive" aria-hidden="true">
+    // There is no such chapter: shown dimmed, and a screen reader hears it unavailable.
+    <button type="button" className="btn btn-secondary btn-sm chapter-nav__inactive" disabled>
       {children}
-    </span>
+    </button>
   );
 }
 

@@ -1,6 +1,6 @@
 import { Download, Upload } from 'lucide-react';
 import { useState } from 'react';
-import { exportBackup, importBackup } from '../../library/backup';
+import { exportBackup, importBackup, type LibraryCounts } from '../../library/backup';
 import { SettingsPanel } from './SettingsPanel';
 import { exportedText, failureText, importedText, libraryCountText } from './settingsTexts';
 
@@ -19,12 +19,7 @@ async function importAction(): Promise<string | null> {
   return counts === null ? null : importedText(counts);
 }
 
-interface BackupPanelProps {
-  historyCount: number;
-  favoriteCount: number;
-}
-
-export function BackupPanel({ historyCount, favoriteCount }: BackupPanelProps) {
+export function BackupPanel({ counts }: { counts: LibraryCounts }) {
   const [busy, setBusy] = useState(false);
   const [message, setMessage] = useState<Message | null>(null);
 
@@ -48,7 +43,7 @@ export function BackupPanel({ historyCount, favoriteCount }: BackupPanelProps) {
       title="Backup data"
       explanation="Sinelaya tidak memakai akun. Riwayat dan favorit hanya tersimpan di perangkat ini. Ekspor ke file untuk dipindahkan ke perangkat lain, lalu impor di sana."
     >
-      <p className="settings-backup__count">{libraryCountText(historyCount, favoriteCount)}</p>
+      <p className="settings-backup__count">{libraryCountText(counts)}</p>
       <div className="settings-row">
         <button type="button" className="btn btn-secondary" disabled={busy} onClick={() => void run(exportAction)}>
           <Download size={16} aria-hidden="true" /> Ekspor backup

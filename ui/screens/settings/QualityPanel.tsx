@@ -1,3 +1,4 @@
+import { ChoiceChips } from '../../components/ChoiceChips';
 import { setPreferredQuality } from '../../library';
 import { SettingsPanel } from './SettingsPanel';
 import { QUALITY_OPTIONS } from './settingsTexts';
@@ -9,20 +10,14 @@ export function QualityPanel({ preferredQuality }: { preferredQuality: number | 
       title="Kualitas video"
       explanation="Server dipilih otomatis dengan kualitas ini, atau yang terdekat di bawahnya kalau tidak tersedia. Kamu tetap bisa ganti server di halaman tonton."
     >
-      <div role="radiogroup" aria-labelledby="quality-heading" className="settings-choices">
-        {QUALITY_OPTIONS.map((option) => (
-          <button
-            key={option.label}
-            type="button"
-            role="radio"
-            aria-checked={option.value === preferredQuality}
-            className="chip"
-            onClick={() => setPreferredQuality(option.value)}
-          >
-            {option.label}
-          </button>
-        ))}
-      </div>
+      <ChoiceChips
+        choices={QUALITY_OPTIONS}
+        chosen={preferredQuality}
+        onChoose={setPreferredQuality}
+        kind="setting"
+        labelledBy="quality-heading"
+        className="settings-choices"
+      />
     </SettingsPanel>
   );
 }

@@ -97,6 +97,20 @@ describe('SettingsPage backup', () => {
     expect(within(backupPanel()).getByText(/^Saat ini:/).textContent).toBe('Saat ini: 3 anime di riwayat, 3 favorit.');
   });
 
+  it('counts the manga of the file and of the library once there are any', async () => {
+    const reading = [
+      { mangaId: 'm', title: 'M', posterUrl: null, chapterId: 'm-1', chapterTitle: 'Chapter 1', readAt: 9, page: 0 },
+    ];
+    showPage(fileHost(JSON.stringify({ version: 1, reading })));
+    fireEvent.click(button('Impor backup'));
+    expect((await screen.findByRole('status')).textContent).toBe(
+      'Backup digabung: 0 riwayat dan 0 favorit dari file. Komik: 1 riwayat dan 0 favorit.',
+    );
+    expect(within(backupPanel()).getByText(/^Saat ini:/).textContent).toBe(
+      'Saat ini: 1 anime di riwayat, 1 favorit. Komik: 1 di riwayat, 0 favorit.',
+    );
+  });
+
   it('shows the invalid-file sentence in the danger colour, changes nothing, and clears it on the next action', async () => {
     showPage({ ...fileHost('bukan json'), saveDialog: () => Promise.resolve(null) });
     const before = getLibrary();

@@ -1,4 +1,5 @@
 import { useLibrary } from '../../library';
+import { libraryCounts } from '../../library/backup';
 import { donateUrl } from '../../source';
 import { BackupPanel } from './BackupPanel';
 import { DonatePanel } from './DonatePanel';
@@ -14,7 +15,7 @@ export function SettingsPage() {
       <h1 className="page-title">Pengaturan</h1>
       <div className="settings-grid">
         <QualityPanel preferredQuality={library.preferredQuality} />
-        <BackupPanel historyCount={library.history.length} favoriteCount={library.favorites.length} />
+        <BackupPanel counts={libraryCounts(library)} />
         <UpdatePanel />
         {donation !== null && <DonatePanel url={donation} />}
       </div>

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { exportedText, failureText, importedText } from './settingsTexts';
+import { exportedText, failureText, importedText, libraryCountText } from './settingsTexts';
 
 describe('backup outcome texts', () => {
   it.each([
@@ -10,8 +10,33 @@ describe('backup outcome texts', () => {
     expect(exportedText(path)).toBe(text);
   });
 
-  it('import reports the counts of the file', () => {
-    expect(importedText({ history: 3, favorites: 2 })).toBe('Backup digabung: 3 riwayat dan 2 favorit dari file.');
+  it.each([
+    [
+      { history: 3, favorites: 2, reading: 0, mangaFavorites: 0 },
+      'Backup digabung: 3 riwayat dan 2 favorit dari file.',
+    ],
+    [
+      { history: 3, favorites: 2, reading: 4, mangaFavorites: 0 },
+      'Backup digabung: 3 riwayat dan 2 favorit dari file. Komik: 4 riwayat dan 0 favorit.',
+    ],
+    [
+      { history: 0, favorites: 0, reading: 0, mangaFavorites: 1 },
+      'Backup digabung: 0 riwayat dan 0 favorit dari file. Komik: 0 riwayat dan 1 favorit.',
+    ],
+  ])('import of %j reports the counts of the file', (counts, text) => {
+    expect(importedText(counts)).toBe(text);
+  });
+});
+
+describe('the count line', () => {
+  it.each([
+    [{ history: 1, favorites: 1, reading: 0, mangaFavorites: 0 }, 'Saat ini: 1 anime di riwayat, 1 favorit.'],
+    [
+      { history: 1, favorites: 0, reading: 2, mangaFavorites: 3 },
+      'Saat ini: 1 anime di riwayat, 0 favorit. Komik: 2 di riwayat, 3 favorit.',
+    ],
+  ])('of %j', (counts, text) => {
+    expect(libraryCountText(counts)).toBe(text);
   });
 
   it.each([

@@ -1,11 +1,7 @@
-import type { ImportCounts } from '../../library/backup';
+import type { Choice } from '../../components/ChoiceChips';
+import type { LibraryCounts } from '../../library/backup';
 
-export interface QualityOption {
-  value: number | null;
-  label: string;
-}
-
-export const QUALITY_OPTIONS: readonly QualityOption[] = [
+export const QUALITY_OPTIONS: readonly Choice<number | null>[] = [
   { value: null, label: 'Otomatis (tertinggi)' },
   { value: 720, label: '720p' },
   { value: 480, label: '480p' },
@@ -19,8 +15,13 @@ export function exportedText(path: string): string {
   return path.startsWith('content://') ? 'Backup tersimpan di folder yang kamu pilih.' : `Backup tersimpan di ${path}`;
 }
 
-export function importedText(counts: ImportCounts): string {
-  return `Backup digabung: ${counts.history} riwayat dan ${counts.favorites} favorit dari file.`;
+// Manga get a sentence of their own, left out while there are none, so the anime sentence reads as
+// it always has.
+const hasManga = (counts: LibraryCounts) => counts.reading > 0 || counts.mangaFavorites > 0;
+
+export function importedText(counts: LibraryCounts): string {
+  const anime = `Backup digabung: ${counts.history} riwayat dan ${counts.favorites} favorit dari file.`;
+  return hasManga(counts) ? `${anime} Komik: ${counts.reading} riwayat dan ${counts.mangaFavorites} favorit.` : anime;
 }
 
 /** Dialog and file-system failures arrive as plain texts, which are not worth showing as they are. */
@@ -28,6 +29,7 @@ export function failureText(failure: unknown): string {
   return failure instanceof Error ? failure.message : GENERIC_FILE_FAILURE;
 }
 
-export function libraryCountText(historyCount: number, favoriteCount: number): string {
-  return `Saat ini: ${historyCount} anime di riwayat, ${favoriteCount} favorit.`;
+export function libraryCountText(counts: LibraryCounts): string {
+  const anime = `Saat ini: ${counts.history} anime di riwayat, ${counts.favorites} favorit.`;
+  return hasManga(counts) ? `${anime} Komik: ${counts.reading} di riwayat, ${counts.mangaFavorites} favorit.` : anime;
 }

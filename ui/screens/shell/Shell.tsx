@@ -5,6 +5,7 @@ import { PullToRefresh } from './PullToRefresh';
 import { SideNav } from './SideNav';
 import { TopBar } from './TopBar';
 import { NARROW_QUERY, useMediaQuery } from './useMediaQuery';
+import { useHistoryKeys } from './useHistoryKeys';
 import { useOpenPathEntryPoints } from './useOpenPathEntryPoints';
 import { usePageEntrance } from './usePageEntrance';
 import { useScrollMemory } from './useScrollMemory';
@@ -42,6 +43,7 @@ function MainArea() {
 export function Shell({ banner, favoritesBadge, services }: ShellSlots) {
   const narrow = useMediaQuery(NARROW_QUERY);
   useOpenPathEntryPoints();
+  useHistoryKeys();
   return (
     <div className="shell">
       {services}

@@ -9,7 +9,7 @@ interface EpisodePanelProps {
 
 export function EpisodePanel({ episodes, watched, currentId }: EpisodePanelProps) {
   return (
-    <section className="panel watch-panel" aria-labelledby="episode-panel-title">
+    <section className="panel watch-panel episode-panel" aria-labelledby="episode-panel-title">
       <h2 id="episode-panel-title" className="watch-panel__title">
         Episode
       </h2>

@@ -4,7 +4,7 @@ import { HostChips, type HostStream } from '../../components/player/HostChips';
 import { PLAYER_KEY_HINT } from '../../components/player/playback';
 import { qualitiesOf } from './watchRules';
 
-interface ServerPanelProps {
+export interface ServerPanelProps {
   servers: readonly StreamServer[];
   /** The server playing now; null while the page's own player or the second source plays. */
   chosen: StreamServer | null;
@@ -21,6 +21,9 @@ interface ServerPanelProps {
   onReturnToDefault: () => void;
   showKeys: boolean;
 }
+
+/** What the user can choose in the panel, and what is chosen. */
+export type ServerChoices = Omit<ServerPanelProps, 'servers' | 'showKeys'>;
 
 export function ServerPanel(props: ServerPanelProps) {
   const { servers, chosen, onChoose, fallbackOffered, fallbackOn, fallbackStreams, fallbackIndex } = props;

@@ -1,5 +1,11 @@
 import { episodeNumberOf } from '../../adapters/common';
-import { chooseServer, type AnimeDetail, type EpisodePage, type StreamServer } from '../../adapters/catalogue';
+import {
+  chooseServer,
+  qualityRank,
+  type AnimeDetail,
+  type EpisodePage,
+  type StreamServer,
+} from '../../adapters/catalogue';
 
 /** The episode number the second source is asked for; a half episode such as 12.5 has none. */
 export function fallbackEpisodeNumber(title: string): number | null {
@@ -25,11 +31,6 @@ export function chosenServer(
 /** The short title of the anime's list (such as "Episode 12"), else the episode page's own heading. */
 export function recordedEpisodeTitle(detail: AnimeDetail, episode: EpisodePage): string {
   return detail.episodes.find((entry) => entry.id === episode.id)?.title ?? episode.title;
-}
-
-function qualityRank(server: StreamServer): number {
-  const digits = /^\d+/.exec(server.quality)?.[0];
-  return digits === undefined ? 0 : Number(digits);
 }
 
 /**

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-namespace snl::platform {
+namespace snl::ground {
 
 // Releases a C handle with its family's own function, named once at the type.
 template <auto Release>
@@ -53,4 +53,4 @@ class RefPtr {
   T* handle_ = nullptr;
 };
 
-}  // namespace snl::platform
+}  // namespace snl::ground

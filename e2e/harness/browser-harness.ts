@@ -1,7 +1,7 @@
 import type { Browser } from 'playwright-core';
 import { launchChromium } from '../support/browser';
 import { buildTestPage } from './build-page';
-import { startStandins, type Standins } from './index';
+import { startStandins, type Standins } from '../standins';
 import { startRelay, type Relay } from './relay';
 import { trustTestCertificateFlag } from './trust';
 

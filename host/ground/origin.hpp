@@ -1,6 +1,6 @@
 #pragma once
 
-namespace snl::app {
+namespace snl::ground {
 
 // Where the interface lives: our own scheme, one host. The bridge answers only documents from here.
 inline constexpr const char* kAppScheme = "app";
@@ -8,4 +8,4 @@ inline constexpr const char* kAppOrigin = "app://localhost";
 // The document is served for "/"; the interface routes by path and has no page for "/index.html".
 inline constexpr const char* kAppStartUrl = "app://localhost/";
 
-}  // namespace snl::app
+}  // namespace snl::ground

@@ -4,7 +4,7 @@ import { spawn } from 'node:child_process';
 import { join } from 'node:path';
 import { AppWindow, TEST_BINARY } from '../support/app-window';
 import { testTls } from '../support/tls';
-import { startStandins } from './index';
+import { startStandins } from '../standins';
 
 const standins = await startStandins();
 const env = { SNL_TEST_CA_FILE: testTls().caFile };

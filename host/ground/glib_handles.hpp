@@ -8,17 +8,17 @@
 #include <memory>
 #include <utility>
 
-#include "platform/handle.hpp"
+#include "ground/handle.hpp"
 
 namespace snl::glib {
 
 // Owning pointers for GLib's handle families, used by every service that speaks GLib, GTK or not.
 template <typename T>
-using GObjectPtr = platform::Handle<T, g_object_unref>;
-using GCharPtr = platform::Handle<gchar, g_free>;
-using GErrorPtr = platform::Handle<GError, g_error_free>;
-using GBytesPtr = platform::Handle<GBytes, g_bytes_unref>;
-using GVariantPtr = platform::Handle<GVariant, g_variant_unref>;
+using GObjectPtr = ground::Handle<T, g_object_unref>;
+using GCharPtr = ground::Handle<gchar, g_free>;
+using GErrorPtr = ground::Handle<GError, g_error_free>;
+using GBytesPtr = ground::Handle<GBytes, g_bytes_unref>;
+using GVariantPtr = ground::Handle<GVariant, g_variant_unref>;
 
 // Takes ownership of a reference the caller already holds (a "transfer full" return value).
 template <typename T>
@@ -46,7 +46,7 @@ GObjectPtr<GInputStream> stream_taking(Container&& owned) {
 
 // A GObject shared between owners, each holding a reference of its own.
 template <typename T>
-using GObjectRef = platform::RefPtr<T, g_object_ref, g_object_unref>;
+using GObjectRef = ground::RefPtr<T, g_object_ref, g_object_unref>;
 
 // A signal handler connection that is disconnected when it goes out of scope, unless the
 // instance is already gone.

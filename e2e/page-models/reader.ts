@@ -1,0 +1,82 @@
+import type { AppWindow } from '../support/app-window';
+import type { Locator } from '../support/locator';
+
+const VIEWPORT = 'document.querySelector("meta[name=viewport]").content';
+
+/** The reader: a chapter's pages in one strip, with chapter navigation above and below. */
+export class ReaderPage {
+  constructor(private readonly app: AppWindow) {}
+
+  page(index: number): Locator {
+    return this.app.locator('.reader-page').nth(index);
+  }
+
+  /** Waits until each of the pages has its picture decoded. */
+  async waitForDecoded(indices: number[], timeoutMs: number): Promise<void> {
+    const decoded = indices.map(
+      (index) => `(document.querySelectorAll(".reader-page")[${index}]?.querySelector("img")?.naturalWidth ?? 0) > 0`,
+    );
+    await this.app.waitFor(decoded.join(' && '), timeoutMs);
+  }
+
+  /** Waits until the page's top sits at the top of the main area (and its picture is decoded). */
+  async waitForAtTop(index: number, timeoutMs: number): Promise<void> {
+    await this.waitForDecoded([index], timeoutMs);
+    await this.app.waitFor(
+      `(() => { const page = document.querySelectorAll(".reader-page")[${index}];
+        return page && Math.abs(page.getBoundingClientRect().top - document.querySelector("main").getBoundingClientRect().top) <= 1; })()`,
+      timeoutMs,
+    );
+  }
+
+  async scrollTo(index: number, block: 'start' | 'center' = 'start'): Promise<void> {
+    await this.page(index).scrollIntoView(block);
+  }
+
+  /** Natural sizes of the first `count` pictures. */
+  pictureSizes(count: number): Promise<[number, number][]> {
+    return this.app
+      .locator('.reader-page img')
+      .evaluateAll<[number, number][]>(
+        `return elements.slice(0, ${count}).map((image) => [image.naturalWidth, image.naturalHeight]);`,
+      );
+  }
+
+  pictureAddress(index: number): Promise<string> {
+    return this.page(index).getByRole('img').evaluate<string>('return element.src;');
+  }
+
+  /** The failure a page shows in place of its picture. */
+  failure(pageNumber: number): Locator {
+    return this.app.getByText(`Halaman ${pageNumber} gagal dimuat.`);
+  }
+
+  async retry(index: number): Promise<void> {
+    await this.page(index).getByRole('button', { name: 'Coba lagi', exact: true }).click();
+  }
+
+  newestNote(): Locator {
+    return this.app.getByText('Ini chapter terbaru.', { exact: true });
+  }
+
+  async scrollToFoot(): Promise<void> {
+    await this.app.locator('.reader__foot').scrollIntoView('end');
+  }
+
+  viewport(): Promise<string> {
+    return this.app.execute<string>(`return ${VIEWPORT}`);
+  }
+
+  /** The labels of the chapter buttons that lead nowhere (no such chapter). */
+  inactiveChapterButtons(): Promise<string[]> {
+    return this.app.locator('.chapter-nav__inactive').allTexts();
+  }
+
+  async openChapterList(): Promise<void> {
+    await this.app
+      .getByRole('navigation', { name: 'Navigasi chapter' })
+      .getByRole('link', { name: 'Daftar chapter', exact: true })
+      .first()
+      .click();
+  }
+}
