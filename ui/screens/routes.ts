@@ -40,6 +40,8 @@ export interface PageRoute {
   readonly link?: (value: string) => string;
   /** Starts the data the page opens on from its parameter's value, without waiting for it. */
   readonly prefetch?: (client: QueryClient, value: string) => void;
+  /** A title's own page, which leads back to its navigation item's page when nothing is behind it. */
+  readonly titlePage?: true;
 }
 
 // No catch-all: an unknown address draws nothing, not even the shell.
@@ -51,9 +53,17 @@ export const PAGE_ROUTES: readonly PageRoute[] = [
     nav: 'anime',
     link: pagePath,
     prefetch: prefetchOf(animeDetailQuery),
+    titlePage: true,
   },
   { path: 'watch/:episodeId', page: WatchPage, nav: 'anime', link: watchPath, prefetch: prefetchWatchPage },
-  { path: 'movie/:slug', page: MoviePage, nav: 'anime', link: moviePath, prefetch: prefetchOf(movieDetailQuery) },
+  {
+    path: 'movie/:slug',
+    page: MoviePage,
+    nav: 'anime',
+    link: moviePath,
+    prefetch: prefetchOf(movieDetailQuery),
+    titlePage: true,
+  },
   { path: 'genres/:genreId', page: GenrePage, nav: 'anime', link: genrePath },
   { path: 'manga', page: MangaBrowsePage, nav: 'manga' },
   {
@@ -62,6 +72,7 @@ export const PAGE_ROUTES: readonly PageRoute[] = [
     nav: 'manga',
     link: mangaPath,
     prefetch: prefetchOf(mangaDetailQuery),
+    titlePage: true,
   },
   { path: 'read/:chapterId', page: ReaderPage, nav: 'manga', link: readPath, prefetch: prefetchOf(mangaChapterQuery) },
   { path: 'schedule', page: SchedulePage, nav: 'schedule' },

@@ -31,6 +31,19 @@ export const SETTINGS_ITEM = navItem('settings', 'Pengaturan', Settings);
 
 export const NAV_ITEMS: readonly NavItem[] = [HOME, MANGA, SCHEDULE, HISTORY, FAVORITES, SETTINGS_ITEM];
 
+const ITEM_OF: Record<NavKey, NavItem> = {
+  anime: HOME,
+  manga: MANGA,
+  schedule: SCHEDULE,
+  history: HISTORY,
+  favorites: FAVORITES,
+  settings: SETTINGS_ITEM,
+};
+
+export function navItemOf(nav: NavKey): NavItem {
+  return ITEM_OF[nav];
+}
+
 /** Settings is reached from the narrow top bar instead. */
 export const BOTTOM_BAR_ITEMS: readonly NavItem[] = [HOME, MANGA, SCHEDULE, HISTORY, FAVORITES];
 const BOTTOM_BAR_PATHS = BOTTOM_BAR_ITEMS.map((item) => item.to);
