@@ -23,10 +23,11 @@ import {
 import { EmptyState } from '../../components/EmptyState';
 import { ProgressStrip } from '../../components/ProgressStrip';
 import { relativeTime } from '../../components/display';
+import { KindTabs } from '../../components/KindTabs';
+import { useKindTab } from '../../components/useKindTab';
 import { HistoryRow } from './HistoryRow';
-import { KindTabs } from './KindTabs';
 import { clockTime } from './libraryViews';
-import { useKindTab } from './useKindTab';
+import '../../components/library-page.css';
 import './history.css';
 
 export function HistoryPage() {

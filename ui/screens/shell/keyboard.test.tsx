@@ -1,13 +1,13 @@
-import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { useEffect, useRef, useState } from 'react';
 import { Link, MemoryRouter, Route, Routes } from 'react-router-dom';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { READER_KEYS } from '../reader/readerRules';
-import { standInLayout, startApp } from './appInTests';
+import { standInLayout, startApp, stopApps } from './appInTests';
 import { headingMayTakeFocus, useHeadingFocus } from './useHeadingFocus';
 
 beforeEach(() => standInLayout(() => false));
-afterEach(cleanup);
+afterEach(stopApps);
 
 const start = startApp;
 
@@ -15,15 +15,15 @@ const press = (key: string, target: Element = document.body, shiftKey = false) =
   fireEvent.keyDown(target, { key, shiftKey });
 
 describe('the keys of every page', () => {
-  it('"/" takes focus to the search field without typing itself there', () => {
-    start('/manga');
+  it('"/" takes focus to the search field without typing itself there', async () => {
+    await start('/manga');
     const typed = press('/');
     expect(typed).toBe(false);
     expect(document.activeElement).toBe(screen.getByRole('searchbox', { name: 'Cari judul komik' }));
   });
 
-  it('"/" and "?" typed into the field stay text', () => {
-    start('/');
+  it('"/" and "?" typed into the field stay text', async () => {
+    await start('/');
     const field = screen.getByRole('searchbox', { name: 'Cari judul anime' });
     field.focus();
     expect(press('/', field)).toBe(true);
@@ -31,8 +31,8 @@ describe('the keys of every page', () => {
     expect(screen.queryByRole('dialog')).toBeNull();
   });
 
-  it('"?" lists the reader\'s own keys, from its table, before those of every page', () => {
-    start('/read/x-chapter-1');
+  it('"?" lists the reader\'s own keys, from its table, before those of every page', async () => {
+    await start('/read/x-chapter-1');
     press('?', document.body, true);
     const dialog = screen.getByRole('dialog', { name: 'Tombol pintasan' });
     const sections = within(dialog).getAllByRole('region');
@@ -45,8 +45,8 @@ describe('the keys of every page', () => {
     ['/', ['Navigasi']],
     ['/watch/x-episode-1', ['Pemutar video', 'Navigasi']],
     ['/settings', ['Pilihan', 'Navigasi']],
-  ])('on %s the list has %j', (address, titles) => {
-    start(address);
+  ])('on %s the list has %j', async (address, titles) => {
+    await start(address);
     press('?', document.body, true);
     const sections = within(screen.getByRole('dialog')).getAllByRole('region');
     expect(sections.map((section) => section.getAttribute('aria-label'))).toEqual(titles);
@@ -57,8 +57,8 @@ describe('the keys of every page', () => {
     ['/manga', true],
     ['/settings', false],
     ['/anime/x', false],
-  ])('on %s the list names "/" for the search: %s', (address, named) => {
-    start(address);
+  ])('on %s the list names "/" for the search: %s', async (address, named) => {
+    await start(address);
     press('?', document.body, true);
     expect(within(screen.getByRole('dialog')).queryByText('ke kolom pencarian') !== null).toBe(named);
   });
@@ -66,7 +66,7 @@ describe('the keys of every page', () => {
 
 describe('focus after a navigation', () => {
   it("stays where it is at start and goes to the new page's heading after a move", async () => {
-    start('/');
+    await start('/');
     expect(document.activeElement).toBe(document.body);
     const link = screen.getByRole('link', { name: 'Komik' });
     link.focus();
@@ -108,7 +108,7 @@ describe('focus after a navigation', () => {
     await waitFor(() => expect(document.activeElement).toBe(screen.getByRole('heading', { name: 'Judul' })));
   });
 
-  it('is not taken from a field being typed in or from a control the user reached in the page', () => {
+  it('is not taken from a field being typed in or from a control the user reached in the page', async () => {
     document.body.innerHTML = '<input id="q"><main><button id="b"></button></main><nav><a href="/" id="n">x</a></nav>';
     const area = document.querySelector('main') as Element;
     const [field, inPage, inNav] = ['q', 'b', 'n'].map((id) => document.getElementById(id));
