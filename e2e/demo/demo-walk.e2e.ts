@@ -43,6 +43,7 @@ describe('the demo walked as a newcomer walks it', () => {
     const second = titles[1] ?? '';
     await home.cards().nth(1).click();
     await new AnimeDetailPage(app).waitForTitle(second);
+    await app.screenshot('demo-anime');
     await app.getByRole('link', { name: 'Tonton Ep 1' }).click();
     const watch = new WatchPage(app);
     await app
@@ -64,6 +65,7 @@ describe('the demo walked as a newcomer walks it', () => {
     const detail = new MangaDetailPage(app);
     await detail.waitForChapters();
     await app.locator('.title-hero').getByRole('heading', { level: 1, name: title.title }).waitFor();
+    await app.screenshot('demo-manga');
     await app.getByRole('link', { name: 'Mulai baca' }).click();
     await shell.waitForPath(`/read/${title.id}-chapter-1`);
     const reader = new ReaderPage(app);

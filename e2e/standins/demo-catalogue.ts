@@ -20,6 +20,7 @@ interface DemoAnime {
 interface DemoManga extends MangaScenario {
   kind: 'Manga' | 'Manhwa' | 'Manhua';
   genre: string;
+  author: string;
   cover: Blend;
 }
 
@@ -55,6 +56,7 @@ const manga = (
   title: string,
   kind: DemoManga['kind'],
   genre: string,
+  author: string,
   chapters: number,
   index: number,
 ): DemoManga => ({
@@ -62,18 +64,19 @@ const manga = (
   title,
   kind,
   genre,
+  author,
   // A few pages per chapter, in the three picture formats by turns, one of them on a mirror host.
   chapters: Array.from({ length: chapters }, (_, chapter) => chapterPages(4 + (chapter % 3), [1])),
   cover: blendAt(index + 5),
 });
 
 export const DEMO_MANGA: readonly DemoManga[] = [
-  manga('pendekar-pena-emas', 'Pendekar Pena Emas', 'Manga', 'Aksi', 5, 0),
-  manga('dapur-rahasia-nenek', 'Dapur Rahasia Nenek', 'Manga', 'Slice of Life', 3, 1),
-  manga('menara-seribu-lantai', 'Menara Seribu Lantai', 'Manhwa', 'Fantasi', 6, 2),
-  manga('kembali-ke-sekolah', 'Kembali ke Sekolah', 'Manhwa', 'Drama', 4, 3),
-  manga('tabib-istana-giok', 'Tabib Istana Giok', 'Manhua', 'Sejarah', 4, 4),
-  manga('kultivator-gunung-kabut', 'Kultivator Gunung Kabut', 'Manhua', 'Aksi', 5, 5),
+  manga('pendekar-pena-emas', 'Pendekar Pena Emas', 'Manga', 'Aksi', 'Raka Wibisana', 5, 0),
+  manga('dapur-rahasia-nenek', 'Dapur Rahasia Nenek', 'Manga', 'Slice of Life', 'Sari Anindya', 3, 1),
+  manga('menara-seribu-lantai', 'Menara Seribu Lantai', 'Manhwa', 'Fantasi', 'Han Seo-jin', 6, 2),
+  manga('kembali-ke-sekolah', 'Kembali ke Sekolah', 'Manhwa', 'Drama', 'Park Min-ah', 4, 3),
+  manga('tabib-istana-giok', 'Tabib Istana Giok', 'Manhua', 'Sejarah', 'Lin Yue', 4, 4),
+  manga('kultivator-gunung-kabut', 'Kultivator Gunung Kabut', 'Manhua', 'Aksi', 'Zhao Feng', 5, 5),
 ];
 
 export const posterPath = (slug: string) => `/wp-content/uploads/demo/${slug}.jpg`;
@@ -121,16 +124,26 @@ function statusPage(origins: Origins, complete: boolean): Answer {
   );
 }
 
-function detailWithPoster(origins: Origins, week: AnimeWeek, anime: DemoAnime): Answer | undefined {
+// A few lines of story, each told of any title, so no detail page reads like another site's.
+const STORIES: readonly ((title: string) => string)[] = [
+  (title) => `Kisah ${title} dimulai dari satu pertemuan tak terduga yang mengubah hari-hari tokohnya.`,
+  (title) => `${title} mengikuti sekelompok sahabat yang belajar bahwa keberanian datang setelah rasa takut.`,
+  (title) => `Dalam ${title}, setiap bagian membawa satu masalah baru dan satu teman baru untuk menyelesaikannya.`,
+];
+
+const storyOf = (title: string, index: number) => (STORIES[index % STORIES.length] ?? String)(title);
+
+/** The saved detail page's facts and story of its own title put in place of the demo's. */
+function animeDetail(origins: Origins, week: AnimeWeek, anime: DemoAnime, index: number): Answer | undefined {
   const detail = week.detail(anime.slug);
   if (!detail) return undefined;
-  return {
-    ...detail,
-    body: String(detail.body).replace(
-      /data-src="[^"]*ReZero-S3\.jpg"/,
-      `data-src="${origins.otakudesu}${posterPath(anime.slug)}"`,
-    ),
-  };
+  const body = String(detail.body)
+    .replace(/data-src="[^"]*ReZero-S3\.jpg"/, `data-src="${origins.otakudesu}${posterPath(anime.slug)}"`)
+    .replace(/(<b>Japanese<\/b>: )[^<]*/, '$1')
+    .replace(/(<b>Total Episode<\/b>: )[^<]*/, `$1${anime.episodes}`)
+    .replace(/(<b>Status<\/b>: )[^<]*/, `$1${COMPLETE.has(anime.slug) ? 'Completed' : 'Ongoing'}`)
+    .replace(/(<div class="sinopc">)[\s\S]*?(<\/div>)/, `$1<p>${storyOf(anime.title, index)}</p>$2`);
+  return { ...detail, body };
 }
 
 function mangaCard(origins: Origins, title: DemoManga, index: number): string {
@@ -153,12 +166,33 @@ function mangaListPage(origins: Origins, titles: readonly DemoManga[]): Answer {
 <body><main id="Content"><section id="daftar">${cards}</section></main></body></html>`);
 }
 
-function mangaDetailWithCover(origins: Origins, title: DemoManga, [path, answer]: [string, Answer]): [string, Answer] {
+/** The saved title page's facts and story of One Piece put in place of the demo title's. */
+function mangaDetail(
+  origins: Origins,
+  title: DemoManga,
+  index: number,
+  [path, answer]: [string, Answer],
+): [string, Answer] {
   if (!path.startsWith('/manga/')) return [path, answer];
-  const body = String(answer.body).replace(
-    /(<img src=")[^"]*\/uploads\/manga\/one-piece\/cover\.jpg(" itemprop="image" alt=")[^"]*/,
-    `$1${origins.komiku}${coverPath(title.id)}$2${title.title}`,
-  );
+  const story = storyOf(title.title, index);
+  const body = String(answer.body)
+    .replace(
+      /(<img src=")[^"]*\/uploads\/manga\/one-piece\/cover\.jpg(" itemprop="image" alt=")[^"]*/,
+      `$1${origins.komiku}${coverPath(title.id)}$2${title.title}`,
+    )
+    .replace(/<p class="j2">[^<]*<\/p>/, '')
+    .replace(/(<p class="new">)[^<]*/, `$1${story}`)
+    .replace(/(<td>Judul Alternatif<\/td><td>)[^<]*/, '$1-')
+    .replace(/(<td>Tipe<\/td><td><b>)[^<]*/, `$1${title.kind}`)
+    .replace(/(<td>Konsep Cerita<\/td><td>)[^<]*/, `$1${title.genre}`)
+    .replace(/(<td>Pengarang<\/td><td>)[^<]*/, `$1${title.author}`)
+    .replace(/(<td>Cara Baca<\/td><td>)[^<]*/, `$1${title.kind === 'Manga' ? 'Kanan ke kiri' : 'Atas ke bawah'}`)
+    .replace(
+      /(<ul class="genre">)[\s\S]*?(<\/ul>)/,
+      `$1<li class="genre"><span itemprop="genre">${title.genre}</span></li>$2`,
+    )
+    .replace(/(<h2>Sinopsis Lengkap Komik )[^<]*/, `$1${title.title}`)
+    .replace(/(<p class="desc">)[\s\S]*?(<\/p>)/, `$1${story}$2`);
   return [path, { ...answer, body }];
 }
 
@@ -195,7 +229,7 @@ export async function demoAnswers(origins: Origins): Promise<DemoAnswers> {
       ['/ongoing-anime/', statusPage(origins, false)],
       ['/complete-anime/', statusPage(origins, true)],
       ...DEMO_ANIME.flatMap((anime, index): [string, Answer][] => {
-        const detail = detailWithPoster(origins, week, anime);
+        const detail = animeDetail(origins, week, anime, index);
         return [
           [posterPath(anime.slug), jpeg(posters[index])],
           ...(detail ? [[`/anime/${anime.slug}/`, detail] as [string, Answer]] : []),
@@ -204,7 +238,7 @@ export async function demoAnswers(origins: Origins): Promise<DemoAnswers> {
     ],
     komiku: DEMO_MANGA.flatMap((title, index): [string, Answer][] => [
       [coverPath(title.id), jpeg(covers[index])],
-      ...mangaAnswers(origins, title).map((entry) => mangaDetailWithCover(origins, title, entry)),
+      ...mangaAnswers(origins, title).map((entry) => mangaDetail(origins, title, index, entry)),
     ]),
     komikuApi: [
       ['/manga/', mangaListPage(origins, DEMO_MANGA)],
