@@ -58,8 +58,7 @@ const manga = (
   genre: string,
   author: string,
   chapters: number,
-  index: number,
-): DemoManga => ({
+): Omit<DemoManga, 'cover'> => ({
   id,
   title,
   kind,
@@ -67,17 +66,16 @@ const manga = (
   author,
   // A few pages per chapter, in the three picture formats by turns, one of them on a mirror host.
   chapters: Array.from({ length: chapters }, (_, chapter) => chapterPages(4 + (chapter % 3), [1])),
-  cover: blendAt(index + 5),
 });
 
 export const DEMO_MANGA: readonly DemoManga[] = [
-  manga('pendekar-pena-emas', 'Pendekar Pena Emas', 'Manga', 'Aksi', 'Raka Wibisana', 5, 0),
-  manga('dapur-rahasia-nenek', 'Dapur Rahasia Nenek', 'Manga', 'Slice of Life', 'Sari Anindya', 3, 1),
-  manga('menara-seribu-lantai', 'Menara Seribu Lantai', 'Manhwa', 'Fantasi', 'Han Seo-jin', 6, 2),
-  manga('kembali-ke-sekolah', 'Kembali ke Sekolah', 'Manhwa', 'Drama', 'Park Min-ah', 4, 3),
-  manga('tabib-istana-giok', 'Tabib Istana Giok', 'Manhua', 'Sejarah', 'Lin Yue', 4, 4),
-  manga('kultivator-gunung-kabut', 'Kultivator Gunung Kabut', 'Manhua', 'Aksi', 'Zhao Feng', 5, 5),
-];
+  manga('pendekar-pena-emas', 'Pendekar Pena Emas', 'Manga', 'Aksi', 'Raka Wibisana', 5),
+  manga('dapur-rahasia-nenek', 'Dapur Rahasia Nenek', 'Manga', 'Slice of Life', 'Sari Anindya', 3),
+  manga('menara-seribu-lantai', 'Menara Seribu Lantai', 'Manhwa', 'Fantasi', 'Han Seo-jin', 6),
+  manga('kembali-ke-sekolah', 'Kembali ke Sekolah', 'Manhwa', 'Drama', 'Park Min-ah', 4),
+  manga('tabib-istana-giok', 'Tabib Istana Giok', 'Manhua', 'Sejarah', 'Lin Yue', 4),
+  manga('kultivator-gunung-kabut', 'Kultivator Gunung Kabut', 'Manhua', 'Aksi', 'Zhao Feng', 5),
+].map((title, index) => ({ ...title, cover: blendAt(index) }));
 
 export const posterPath = (slug: string) => `/wp-content/uploads/demo/${slug}.jpg`;
 export const coverPath = (id: string) => `/uploads/demo/${id}.jpg`;
@@ -124,7 +122,7 @@ function statusPage(origins: Origins, complete: boolean): Answer {
   );
 }
 
-// A few lines of story, each told of any title, so no detail page reads like another site's.
+// A few lines of story that fit any title, so no detail page tells the saved page's story.
 const STORIES: readonly ((title: string) => string)[] = [
   (title) => `Kisah ${title} dimulai dari satu pertemuan tak terduga yang mengubah hari-hari tokohnya.`,
   (title) => `${title} mengikuti sekelompok sahabat yang belajar bahwa keberanian datang setelah rasa takut.`,
@@ -133,7 +131,7 @@ const STORIES: readonly ((title: string) => string)[] = [
 
 const storyOf = (title: string, index: number) => (STORIES[index % STORIES.length] ?? String)(title);
 
-/** The saved detail page's facts and story of its own title put in place of the demo's. */
+/** The title's detail page with its own poster, facts and story in place of the saved page's. */
 function animeDetail(origins: Origins, week: AnimeWeek, anime: DemoAnime, index: number): Answer | undefined {
   const detail = week.detail(anime.slug);
   if (!detail) return undefined;
@@ -166,7 +164,7 @@ function mangaListPage(origins: Origins, titles: readonly DemoManga[]): Answer {
 <body><main id="Content"><section id="daftar">${cards}</section></main></body></html>`);
 }
 
-/** The saved title page's facts and story of One Piece put in place of the demo title's. */
+/** The title's page with its own cover, facts and story in place of the saved page's (One Piece's). */
 function mangaDetail(
   origins: Origins,
   title: DemoManga,
