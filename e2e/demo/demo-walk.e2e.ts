@@ -53,6 +53,15 @@ describe('the demo walked as a newcomer walks it', () => {
     // On the episode's default server, as a newcomer presses nothing more.
     await watch.waitForPlaying();
     await app.screenshot('demo-episode');
+
+    // Its neighbours are its own: nothing before the first episode, the second one after it.
+    const neighbours = app.getByRole('navigation', { name: 'Navigasi episode' }).getByRole('link');
+    expect((await neighbours.allTexts()).map((text) => text.trim())).toEqual(['Berikutnya']);
+    await neighbours.first().click();
+    await app
+      .locator('.watch-heading')
+      .getByRole('heading', { level: 1, name: `${second} Episode 2` })
+      .waitFor();
   });
 
   it('opens a manga of its own, whose chapter shows real pictures', async () => {

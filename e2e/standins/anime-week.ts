@@ -106,6 +106,11 @@ export function schedulePage(origins: Origins): Answer {
   );
 }
 
+const EPISODE_ID = /^(.+)-episode-(\d+)$/;
+
+/** The saved page's link to a neighbouring episode, with the title attribute that tells which. */
+const neighbourLink = (title: string) => new RegExp(`<a href="[^"]*" title="${title}">[^<]*</a>`);
+
 /** The release week's anime, with the episodes released during the test added. */
 export class AnimeWeek {
   private readonly released = new Map<string, number>();
@@ -130,29 +135,44 @@ export class AnimeWeek {
     });
   }
 
+  /** Episodes out so far, those released during the test included; 0 for an anime not in the week. */
+  episodeCount(slug: string): number {
+    return (BY_SLUG.get(slug)?.entry.episodes ?? 0) + (this.released.get(slug) ?? 0);
+  }
+
   /** The anime's detail page lists one more episode, out today. */
   release(slug: string): void {
     if (!BY_SLUG.has(slug)) throw new Error(`${slug} is not in the stand-in's release week`);
     this.released.set(slug, (this.released.get(slug) ?? 0) + 1);
   }
 
+  /** The saved episode page, moved to an episode of a release-week anime, its neighbours its own. */
+  episodePage(episodeId: string, savedPage: string): Answer | undefined {
+    const [, slug = '', number = ''] = EPISODE_ID.exec(episodeId) ?? [];
+    const found = BY_SLUG.get(slug);
+    if (!found) return undefined;
+    const episode = Number(number);
+    const title = `${found.entry.title} Episode ${number} Subtitle Indonesia`;
+    const base = this.origins.otakudesu;
+    const link = (to: number, name: string, label: string) =>
+      `<a href="${base}/episode/${slug}-episode-${to}/" title="${name}">${label}</a>`;
+    return html(
+      savedPage
+        .replaceAll(`${base}/anime/rezero-s3-sub-indo/`, `${base}/anime/${slug}/`)
+        .replace(/(<h1 class="posttl">)[^<]*/, `$1${title}`)
+        .replace(/<title>[^<]*/, `<title>${title}`)
+        .replace(
+          neighbourLink('Episode Sebelumnya'),
+          episode > 1 ? link(episode - 1, 'Episode Sebelumnya', '&laquo; Previous Eps.') : '',
+        )
+        .replace(
+          neighbourLink('Episode Selanjutnya'),
+          episode < this.episodeCount(slug) ? link(episode + 1, 'Episode Selanjutnya', 'Next Eps. &raquo;') : '',
+        ),
+    );
+  }
+
   reset(): void {
     this.released.clear();
   }
-}
-
-const EPISODE_ID = /^(.+)-episode-(\d+)$/;
-
-/** The saved episode page, moved to an episode of a release-week anime. */
-export function weekEpisodePage(origins: Origins, episodeId: string, savedPage: string): Answer | undefined {
-  const [, slug = '', number = ''] = EPISODE_ID.exec(episodeId) ?? [];
-  const found = BY_SLUG.get(slug);
-  if (!found) return undefined;
-  const title = `${found.entry.title} Episode ${number} Subtitle Indonesia`;
-  return html(
-    savedPage
-      .replaceAll(`${origins.otakudesu}/anime/rezero-s3-sub-indo/`, `${origins.otakudesu}/anime/${slug}/`)
-      .replace(/(<h1 class="posttl">)[^<]*/, `$1${title}`)
-      .replace(/<title>[^<]*/, `<title>${title}`),
-  );
 }
