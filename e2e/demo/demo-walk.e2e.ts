@@ -8,7 +8,7 @@ import { ReaderPage } from '../page-models/reader';
 import { Shell } from '../page-models/shell';
 import { StoredLibrary } from '../page-models/stored-library';
 import { WatchPage } from '../page-models/watch';
-import { DEMO_ANIME, DEMO_MANGA } from '../standins/demo-catalogue';
+import { DEMO_ANIME, DEMO_MANGA } from '../standins/demo-titles';
 import { AppWindow } from '../support/app-window';
 
 let world: DemoWorld;
@@ -94,5 +94,10 @@ describe('the demo walked as a newcomer walks it', () => {
     await app.getByText('Sousou no Frieren', { exact: false }).first().waitFor({ timeoutMs: 30_000 });
     expect(world.standins.sites.kitsu.log.some((line) => line.includes('filter[text]=Beyond%20Journey'))).toBe(true);
     await app.screenshot('demo-search');
+    // What it finds is that title, not the saved page every other id gets.
+    await app.locator('.anime-card').filter({ hasText: 'Sousou no Frieren' }).first().click();
+    const found = new AnimeDetailPage(app);
+    await found.waitForTitle();
+    expect(await found.title().text()).toBe('Sousou no Frieren');
   });
 });

@@ -1,7 +1,7 @@
 // The anime source's release week as the stand-in serves it: a schedule laid out around today,
 // so every test sees a "today" with anime on it, and detail pages whose newest episode came out
 // on the anime's weekday. An anime can gain an episode while a test runs.
-import { animeDetailAnswer } from './anime-detail';
+import { animeDetailAnswer, movedEpisodePage } from './anime-detail';
 import type { Origins } from './fixtures';
 import { html, type Answer } from './site-server';
 
@@ -108,9 +108,6 @@ export function schedulePage(origins: Origins): Answer {
 
 const EPISODE_ID = /^(.+)-episode-(\d+)$/;
 
-/** The saved page's link to a neighbouring episode, with the title attribute that tells which. */
-const neighbourLink = (title: string) => new RegExp(`<a href="[^"]*" title="${title}">[^<]*</a>`);
-
 /** The release week's anime, with the episodes released during the test added. */
 export class AnimeWeek {
   private readonly released = new Map<string, number>();
@@ -151,24 +148,13 @@ export class AnimeWeek {
     const [, slug = '', number = ''] = EPISODE_ID.exec(episodeId) ?? [];
     const found = BY_SLUG.get(slug);
     if (!found) return undefined;
-    const episode = Number(number);
-    const title = `${found.entry.title} Episode ${number} Subtitle Indonesia`;
-    const base = this.origins.otakudesu;
-    const link = (to: number, name: string, label: string) =>
-      `<a href="${base}/episode/${slug}-episode-${to}/" title="${name}">${label}</a>`;
     return html(
-      savedPage
-        .replaceAll(`${base}/anime/rezero-s3-sub-indo/`, `${base}/anime/${slug}/`)
-        .replace(/(<h1 class="posttl">)[^<]*/, `$1${title}`)
-        .replace(/<title>[^<]*/, `<title>${title}`)
-        .replace(
-          neighbourLink('Episode Sebelumnya'),
-          episode > 1 ? link(episode - 1, 'Episode Sebelumnya', '&laquo; Previous Eps.') : '',
-        )
-        .replace(
-          neighbourLink('Episode Selanjutnya'),
-          episode < this.episodeCount(slug) ? link(episode + 1, 'Episode Selanjutnya', 'Next Eps. &raquo;') : '',
-        ),
+      movedEpisodePage(this.origins, savedPage, {
+        slug,
+        title: found.entry.title,
+        episode: Number(number),
+        episodes: this.episodeCount(slug),
+      }),
     );
   }
 
