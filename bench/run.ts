@@ -14,6 +14,7 @@ import { interfaceSize } from './interface-size';
 import { WEBKIT_DEFAULTS } from './minimal-page';
 import { measureReader } from './reader';
 import { printColumns, Report } from './report';
+import { seedStorage } from './seed-storage';
 import { measureIdle, measureSessionMemory, seededHome } from './session';
 import { measureStartup, median, type StartupOptions, type StartupSample } from './startup';
 import { measureWatchPlayback } from './watch';
@@ -62,7 +63,9 @@ async function measureAgainstTheEngine(report: Report): Promise<void> {
   report.ratio('ratio', app.pssMiB / minimal.pssMiB, 1.1);
   report.row('minimal window, WebKit’s defaults: PSS', `${defaults.pssMiB.toFixed(0)} MiB`);
 
-  report.heading('Home page with its first cards from the stand-in sites (yardstick: the minimal window, app’s settings)');
+  report.heading(
+    'Home page with its first cards from the stand-in sites (yardstick: the minimal window, app’s settings)',
+  );
   const standins = await startStandins();
   try {
     const env = { SNL_TEST_CA_FILE: testTls().caFile };
@@ -70,10 +73,7 @@ async function measureAgainstTheEngine(report: Report): Promise<void> {
     // A data directory whose stored source addresses point at the stand-ins, and nothing else.
     const seeded = mkdtempSync(join(tmpdir(), 'snl-bench-home-'));
     const seeding = await AppWindow.launch({ home: seeded, env });
-    await seeding.execute(
-      'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)',
-      standins.sourceOverrides,
-    );
+    await seedStorage(seeding, standins.sourceOverrides);
     await seeding.close();
     const fresh = (): string => {
       const home = mkdtempSync(join(tmpdir(), 'snl-bench-home-'));
@@ -152,10 +152,16 @@ async function measureOnce(report: Report): Promise<void> {
   const bridge = await measureBridge();
   report.row('round trip, per call (50 batches of 20)', `${bridge.roundTripMs.toFixed(3)} ms`);
   const { large, page } = bridge;
-  report.row('5 MB fetch through the bridge', `${large.fetchMs.toFixed(0)} ms (head after ${large.headMs.toFixed(0)} ms)`);
+  report.row(
+    '5 MB fetch through the bridge',
+    `${large.fetchMs.toFixed(0)} ms (head after ${large.headMs.toFixed(0)} ms)`,
+  );
   report.row('5 MB fetch by curl', `${large.curlMs.toFixed(0)} ms`);
   report.ratio('ratio', large.fetchMs / large.curlMs, 1.5);
-  report.row('200 KB page through the bridge', `${page.fetchMs.toFixed(1)} ms (head after ${page.headMs.toFixed(1)} ms)`);
+  report.row(
+    '200 KB page through the bridge',
+    `${page.fetchMs.toFixed(1)} ms (head after ${page.headMs.toFixed(1)} ms)`,
+  );
   report.row('200 KB page by curl', `${page.curlMs.toFixed(1)} ms`);
   const over = page.fetchMs - page.curlMs;
   report.row('bridge minus curl (target ≤ 3 ms)', `${over.toFixed(1)} ms`, over > 3);
@@ -190,13 +196,17 @@ async function main(): Promise<void> {
   await measureAgainstTheEngine(allCores);
   const once = new Report();
   await measureOnce(once);
-  // Every thread of this process, and so every program it starts from now on, runs on two cores.
-  execFileSync('taskset', ['--all-tasks', '--cpu-list', '--pid', '0,1', String(process.pid)], { stdio: 'ignore' });
   const twoCores = new Report();
-  await measureAgainstTheEngine(twoCores);
-  printColumns(['every core', 'two cores (taskset -c 0,1)'], [allCores, twoCores]);
-  console.log();
-  printColumns([], [once]);
+  try {
+    // Every thread of this process, and so every program it starts from now on, runs on two cores.
+    execFileSync('taskset', ['--all-tasks', '--cpu-list', '--pid', '0,1', String(process.pid)], { stdio: 'ignore' });
+    await measureAgainstTheEngine(twoCores);
+  } finally {
+    // What the first run measured is printed even when the second fails.
+    printColumns(['every core', 'two cores (taskset -c 0,1)'], [allCores, twoCores]);
+    console.log();
+    printColumns([], [once]);
+  }
 }
 
 await main();
