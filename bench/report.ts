@@ -39,7 +39,8 @@ function cellText(cell: Cell | undefined): string {
 
 /** Prints the reports side by side, the first one's rows and headings leading. */
 export function printColumns(titles: string[], reports: Report[]): void {
-  console.log(`${''.padEnd(NAME_WIDTH)} ${titles.map((title) => title.padEnd(CELL_WIDTH)).join(' ')}`.trimEnd());
+  if (titles.length > 0)
+    console.log(`${''.padEnd(NAME_WIDTH)} ${titles.map((title) => title.padEnd(CELL_WIDTH)).join(' ')}`);
   reports[0]?.sections.forEach((section, sectionIndex) => {
     console.log(`\n${section.heading}`);
     section.rows.forEach((row, rowIndex) => {

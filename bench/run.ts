@@ -204,7 +204,6 @@ async function main(): Promise<void> {
   } finally {
     // What the first run measured is printed even when the second fails.
     printColumns(['every core', 'two cores (taskset -c 0,1)'], [allCores, twoCores]);
-    console.log();
     printColumns([], [once]);
   }
 }
