@@ -8,6 +8,7 @@ import './screens/shell/theme.css';
 import './host';
 import { loadLibrary, UnsavedLibraryAlert } from './library';
 import { NewReleaseBadge, ReleaseWatcher } from './library/release';
+import { shelfStore } from './library/shelves';
 import { UpdateBanner } from './library/update';
 import { App } from './screens/shell/App';
 import { createAppRouter } from './screens/shell/appRouter';
@@ -43,6 +44,7 @@ function afterFirstFrameShown(): Promise<void> {
 }
 
 loadLibrary();
+shelfStore.load();
 lockBrowserBehaviour(window);
 const queryClient = createQueryCache();
 // The last session's catalogue is on the first screen; each result is fetched again as pages use it,

@@ -1,6 +1,8 @@
 import { openDialog, readFile, saveDialog, writeTextFile } from '../../host';
+import { member } from '../../host/narrow';
 import { sanitizeLibrary } from '../sanitize';
-import { exportLibraryText, importLibrary } from '../store';
+import { getShelves, importShelves, sanitizeShelves, type ShelfRecord } from '../shelves';
+import { getLibrary, importLibrary } from '../store';
 import type { Library } from '../types';
 
 export const BACKUP_FILTERS = [{ name: 'Backup Sinelaya', extensions: ['json'] }];
@@ -28,19 +30,31 @@ export function backupFileName(now: Date): string {
   return `sinelaya-backup-${now.toISOString().slice(0, 10)}.json`;
 }
 
+/** The library record with the shelves beside it: an older Sinelaya reads the record and passes over them. */
+export function backupText(): string {
+  return JSON.stringify({ ...getLibrary(), shelves: getShelves() }, null, 2);
+}
+
 /** The chosen path, or null when the user cancels. */
 export async function exportBackup(): Promise<string | null> {
   const path = await saveDialog(BACKUP_FILTERS, backupFileName(new Date()));
   if (path === null) return null;
-  await writeTextFile(path, exportLibraryText());
+  await writeTextFile(path, backupText());
   return path;
 }
 
-async function readBackup(path: string): Promise<Library | null> {
+interface Backup {
+  library: Library;
+  /** Null for a backup made before shelves, or one whose shelves cannot be read: it imports as before. */
+  shelves: ShelfRecord | null;
+}
+
+async function readBackup(path: string): Promise<Backup | null> {
   try {
     // The decoder drops a leading byte-order mark and replaces invalid sequences.
-    const text = new TextDecoder().decode(await readFile(path));
-    return sanitizeLibrary(JSON.parse(text));
+    const value: unknown = JSON.parse(new TextDecoder().decode(await readFile(path)));
+    const library = sanitizeLibrary(value);
+    return library && { library, shelves: sanitizeShelves(member(value, 'shelves')) };
   } catch {
     return null;
   }
@@ -50,8 +64,9 @@ async function readBackup(path: string): Promise<Library | null> {
 export async function importBackup(): Promise<LibraryCounts | null> {
   const path = await openDialog(BACKUP_FILTERS);
   if (path === null) return null;
-  const record = await readBackup(path);
-  if (!record) throw new Error(INVALID_BACKUP);
-  importLibrary(record);
-  return libraryCounts(record);
+  const backup = await readBackup(path);
+  if (!backup) throw new Error(INVALID_BACKUP);
+  importLibrary(backup.library);
+  if (backup.shelves) importShelves(backup.shelves);
+  return libraryCounts(backup.library);
 }
