@@ -9,6 +9,7 @@ import './host';
 import { loadLibrary, UnsavedLibraryAlert } from './library';
 import { NewReleaseBadge, ReleaseWatcher } from './library/release';
 import { shelfStore } from './library/shelves';
+import { feedStore } from './library/feed';
 import { listViewStore } from './components/title-list/listViews';
 import { UpdateBanner } from './library/update';
 import { App } from './screens/shell/App';
@@ -47,6 +48,7 @@ function afterFirstFrameShown(): Promise<void> {
 loadLibrary();
 shelfStore.load();
 listViewStore.load();
+feedStore.load();
 lockBrowserBehaviour(window);
 const queryClient = createQueryCache();
 // The last session's catalogue is on the first screen; each result is fetched again as pages use it,
