@@ -39,6 +39,9 @@ const library = {
   ],
 };
 
+/** Lets the chips' change of state finish, so the picture shows where it settled. */
+const SETTLED = '!document.getAnimations().some((animation) => animation.playState === "running")';
+
 const SIZES = [
   ['wide', 1100, 700],
   ['narrow', 500, 900],
@@ -71,7 +74,7 @@ describe('shelves and the updates feed in the real window', () => {
     await favourites.shelfTab('Nanti ditonton').click();
     for (const [size, width, height] of SIZES) {
       await app.setWindowRect({ width, height });
-      await app.waitFor(`innerWidth <= ${width}`);
+      await app.waitFor(`innerWidth <= ${width} && ${SETTLED}`);
       await app.screenshot(`favourites-shelves-${size}`);
     }
   });
@@ -85,7 +88,7 @@ describe('shelves and the updates feed in the real window', () => {
     expect(await updates.lines()).toEqual(['Episode 18 · baru saja', 'Episode 17 · baru saja']);
     for (const [size, width, height] of SIZES) {
       await window.setWindowRect({ width, height });
-      await window.waitFor(`innerWidth <= ${width}`);
+      await window.waitFor(`innerWidth <= ${width} && ${SETTLED}`);
       await window.screenshot(`updates-feed-${size}`);
     }
 
