@@ -25,11 +25,12 @@ import { MoviePage } from './movie/MoviePage';
 import { ReaderPage } from './reader/ReaderPage';
 import { SchedulePage } from './schedule/SchedulePage';
 import { SettingsPage } from './settings/SettingsPage';
+import { UpdatesPage } from './updates/UpdatesPage';
 import { WatchPage } from './watch/WatchPage';
 import { prefetchWatchPage } from './watch/watchData';
 
 /** The navigation items; a page belongs to exactly one. */
-export type NavKey = 'anime' | 'manga' | 'schedule' | 'history' | 'favorites' | 'settings';
+export type NavKey = 'anime' | 'manga' | 'schedule' | 'history' | 'favorites' | 'updates' | 'settings';
 
 export interface PageRoute {
   /** The router's pattern below the shell: "" is the index; at most one parameter, ":name". */
@@ -78,6 +79,7 @@ export const PAGE_ROUTES: readonly PageRoute[] = [
   { path: 'schedule', page: SchedulePage, nav: 'schedule' },
   { path: 'history', page: HistoryPage, nav: 'history', link: () => historyPath() },
   { path: 'favorites', page: FavoritesPage, nav: 'favorites', link: () => favoritesPath() },
+  { path: 'updates', page: UpdatesPage, nav: 'updates' },
   { path: 'settings', page: SettingsPage, nav: 'settings' },
 ];
 
