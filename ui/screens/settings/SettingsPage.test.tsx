@@ -145,8 +145,12 @@ describe('SettingsPage backup', () => {
 
 describe('SettingsPage panels', () => {
   it.each([
-    ['without', null, ['Kualitas video', 'Backup data', 'Pembaruan']],
-    ['with', 'https://saweria.test/sinelaya', ['Kualitas video', 'Backup data', 'Pembaruan', 'Dukung Sinelaya']],
+    ['without', null, ['Kualitas video', 'Pemutaran', 'Backup data', 'Pembaruan']],
+    [
+      'with',
+      'https://saweria.test/sinelaya',
+      ['Kualitas video', 'Pemutaran', 'Backup data', 'Pembaruan', 'Dukung Sinelaya'],
+    ],
   ])('%s a donation address', (_, address, panels) => {
     if (address) localStorage.setItem('nontaru:donate-url', address);
     const host = showPage({ openUrl: vi.fn(() => Promise.reject('no handler')) });
@@ -158,6 +162,21 @@ describe('SettingsPage panels', () => {
       fireEvent.click(screen.getByRole('button', { name: 'Traktir di Saweria' }));
       expect(host.openUrl).toHaveBeenCalledWith(address);
     }
+  });
+});
+
+describe('SettingsPage next episode on its own', () => {
+  it('is on at first, and turning it off keeps the choice under its own key, outside the library', () => {
+    showPage({});
+    const toggle = screen.getByRole('checkbox', { name: 'Putar otomatis episode berikutnya' }) as HTMLInputElement;
+    expect(toggle.checked).toBe(true);
+    const before = JSON.stringify(getLibrary());
+    fireEvent.click(toggle);
+    expect(toggle.checked).toBe(false);
+    expect(localStorage.getItem('nontaru:autoplay-next')).toBe('off');
+    expect(JSON.stringify(getLibrary())).toBe(before);
+    fireEvent.click(toggle);
+    expect(localStorage.getItem('nontaru:autoplay-next')).toBe('on');
   });
 });
 
