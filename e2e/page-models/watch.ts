@@ -139,6 +139,28 @@ export class WatchPage {
     return caption.text();
   }
 
+  /** The card counting down to the next episode once a video has ended. */
+  countdown(): Locator {
+    return this.app.getByRole('region', { name: 'Episode berikutnya', exact: true });
+  }
+
+  /** The line under the box saying which dead player the page left, and for which. */
+  notice(): Locator {
+    return this.app.locator('.watch-notice > p').first();
+  }
+
+  /** Waits until the page says it left the server `from` for `to`. */
+  async waitForSwitch(from: string, to: string, timeoutMs = 30_000): Promise<void> {
+    await this.app
+      .getByText(`Server ${from} tidak bisa diputar, pindah ke ${to}.`, { exact: true })
+      .waitFor({ timeoutMs });
+  }
+
+  /** The line under the notice about a missing video component, once the page moved on for it. */
+  noticeHint(): Locator {
+    return this.app.locator('.watch-notice__hint');
+  }
+
   /** The player's failure, an alert in its box. */
   failure(): Locator {
     return this.app.locator('.player-box').getByRole('alert');
@@ -156,6 +178,15 @@ export class WatchPage {
   /** The video element's box (with its loading text), for what shows before an address. */
   playerBox(): Locator {
     return this.app.locator('.player-box');
+  }
+
+  /** The player box in the pixels of a screenshot, inside its rounded corners. */
+  async playerBoxPixels(): Promise<{ left: number; top: number; width: number; height: number }> {
+    return this.playerBox().evaluate(
+      `const box = element.getBoundingClientRect(), scale = window.devicePixelRatio;
+       return { left: Math.round((box.left + 16) * scale), top: Math.round((box.top + 16) * scale),
+                width: Math.round((box.width - 32) * scale), height: Math.round((box.height - 32) * scale) };`,
+    );
   }
 
   frame(): Locator {

@@ -55,11 +55,15 @@ const FALLBACK_PREFIX = 'oploverz:';
 
 export const fallbackKey = (index: number | null): string => `${FALLBACK_PREFIX}${index ?? 'preferred'}`;
 
+/** A server by its name and quality; a name such as "odstream 480p" already says its quality. */
+const serverLabel = ({ name, quality }: StreamServer): string =>
+  name.includes(quality) ? name : `${name} ${quality}`.trim();
+
 export const serverTarget = (server: StreamServer): PlayerTarget => ({
   kind: 'server',
   server,
   key: server.token,
-  label: `${server.name} ${server.quality}`.trim(),
+  label: serverLabel(server),
 });
 
 interface FailoverFacts {
