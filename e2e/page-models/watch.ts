@@ -149,11 +149,18 @@ export class WatchPage {
     return this.app.locator('.watch-notice > p').first();
   }
 
-  /** Waits until the page says it left the server `from` for `to`. */
-  async waitForSwitch(from: string, to: string, timeoutMs = 30_000): Promise<void> {
-    await this.app
-      .getByText(`Server ${from} tidak bisa diputar, pindah ke ${to}.`, { exact: true })
-      .waitFor({ timeoutMs });
+  /** Waits until the page says it left the server `from`, and gives the one it moved to. */
+  async waitForSwitch(from: string, timeoutMs = 30_000): Promise<string> {
+    const start = `Server ${from} tidak bisa diputar, pindah ke `;
+    const notice = 'document.querySelector(".watch-notice > p")?.textContent';
+    try {
+      await this.app.waitFor(`${notice}?.startsWith(${JSON.stringify(start)})`, timeoutMs);
+    } catch (error) {
+      const shown = await this.app.execute<unknown>(`return ${notice};`);
+      throw new Error(`${String(error)}; the notice: ${JSON.stringify(shown)}`, { cause: error });
+    }
+    const text = await this.app.execute<string>(`return ${notice};`);
+    return text.slice(start.length, -1);
   }
 
   /** The line under the notice about a missing video component, once the page moved on for it. */

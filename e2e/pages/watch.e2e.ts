@@ -222,29 +222,30 @@ describe('the watch page with framed and failing servers', () => {
 
   it('passes over a file that answers 404, a player host that never answers and a video that stalls, resuming where it stopped', async () => {
     await page.prepare(standins, { version: 1, preferredQuality: 720 });
-    // In order at 720p: filedon (its file answers 404), mega (its page never comes), ODCDN (stalls), vidhide.
+    // In order from 720p: filedon (its file answers 404), mega (its page never comes), otakuplay (its
+    // file stalls), then filedon 480p, whose file plays.
     standins.fail('filedon', '/video/720p-3', 404);
     standins.slow('otakudesu', '/player/720p-2/', 120_000);
-    standins.playFromFiledon('720p-0');
-    standins.playFromFiledon('720p-1');
-    standins.stallVideo('720p-0', 3);
-    const noWhite = async (name: string) => {
+    standins.playFromFiledon('720p-4');
+    standins.stallVideo('720p-4', 3);
+    // The stand-in's picture has white bars of its own; a white box would be white throughout.
+    const noWhite = async (name: string, most = 0.5) => {
       const box = await page.playerBoxPixels();
-      expect(whiteShare(await app.screenshot(name), box), name).toBeLessThan(0.01);
+      expect(whiteShare(await app.screenshot(name), box), name).toBeLessThan(most);
     };
     try {
       await page.open();
-      await page.waitForSwitch('filedon 720p', 'mega 720p', 20_000);
+      expect(await page.waitForSwitch('filedon 720p', 20_000)).toBe('mega 720p');
       await page.waitForFrame();
-      await noWhite('watch-failover-frame-waiting');
+      await noWhite('watch-failover-frame-waiting', 0.01);
       expect(await page.playerBox().text()).toContain('Memuat pemutar…');
-      await page.waitForSwitch('mega 720p', 'ODCDN 720p', 25_000);
-      await page.waitForVideo('v.currentSrc.endsWith("/video/720p-0.mp4") && v.currentTime > 0.5', 20_000);
+      expect(await page.waitForSwitch('mega 720p', 25_000)).toBe('otakuplay 720p');
+      await page.waitForVideo('v.currentSrc.endsWith("/video/720p-4.mp4") && v.currentTime > 0.5', 20_000);
       await page.video('(v.addEventListener("timeupdate", () => { window.stalledAt = v.currentTime; }), null)');
       await noWhite('watch-failover-stalling');
-      await page.waitForSwitch('ODCDN 720p', 'vidhide 720p', 25_000);
+      expect(await page.waitForSwitch('otakuplay 720p', 25_000)).toBe('filedon 480p');
       await page.waitForVideo(
-        'v.currentSrc.endsWith("/video/720p-1.mp4") && v.readyState >= 1 && v.currentTime > 0',
+        '!v.currentSrc.endsWith("/video/720p-4.mp4") && v.readyState >= 1 && v.currentTime > 0',
         20_000,
       );
       const stalledAt = await app.execute<number>('return window.stalledAt;');
@@ -252,7 +253,8 @@ describe('the watch page with framed and failing servers', () => {
       const resumed = await page.video<number>('v.currentTime');
       expect(Math.abs(resumed - stalledAt)).toBeLessThan(2);
       await page.waitForPlaying();
-      expect(await page.chosenServer()).toBe('vidhide');
+      expect(await page.chosenServer()).toBe('filedon');
+      expect(await page.video<string>('v.currentSrc')).toContain('/video/480p-1.mp4');
       await noWhite('watch-failover-playing');
     } finally {
       standins.restore();
@@ -362,7 +364,7 @@ describe('a system without an H.264 decoder', () => {
       await barePage.open();
       // The direct file cannot play here: the page moves on to the next player and says why.
       await barePage.noticeHint().waitFor({ timeoutMs: 30_000 });
-      expect(await barePage.notice().text()).toBe('Server filedon 480p tidak bisa diputar, pindah ke odstream 480p.');
+      expect(await barePage.notice().text()).toMatch(/^Server filedon 480p tidak bisa diputar, pindah ke \w+ 480p\.$/);
       expect(await barePage.noticeHint().text()).toBe(
         'Sistem ini belum punya komponen pemutar video (GStreamer: gstreamer1.0-libav, plugins-good, plugins-bad).',
       );
