@@ -1,6 +1,7 @@
 import { openDialog, readFile, saveDialog, writeTextFile } from '../../host';
+import { autoplayNext, setAutoplayNext } from '../autoplay-next';
 import { sanitizeLibrary } from '../sanitize';
-import { exportLibraryText, importLibrary } from '../store';
+import { getLibrary, importLibrary } from '../store';
 import type { Library } from '../types';
 import { OVERSIZED_BACKUP, exceedsBounds } from './bounds';
 
@@ -33,7 +34,8 @@ export function backupFileName(now: Date): string {
 export async function exportBackup(): Promise<string | null> {
   const path = await saveDialog(BACKUP_FILTERS, backupFileName(new Date()));
   if (path === null) return null;
-  await writeTextFile(path, exportLibraryText());
+  // The player's choice, kept apart from the record, travels beside it.
+  await writeTextFile(path, JSON.stringify({ ...getLibrary(), autoplayNext: autoplayNext() }, null, 2));
   return path;
 }
 
@@ -57,21 +59,23 @@ async function parsedFile(path: string): Promise<unknown> {
 }
 
 /** The file as a record: refused whole when it holds more than a real library, before any entry is read. */
-async function readBackup(path: string): Promise<Library> {
+async function readBackup(path: string): Promise<{ record: Library; autoplayNext: unknown }> {
   const value = await parsedFile(path);
   if (exceedsBounds(value)) throw new Error(OVERSIZED_BACKUP);
   await nextTask();
   const record = sanitizeLibrary(value);
   if (!record) throw new Error(INVALID_BACKUP);
   await nextTask();
-  return record;
+  return { record, autoplayNext: (value as { autoplayNext?: unknown }).autoplayNext };
 }
 
 /** Merges the picked file into the library; null when the user cancels. The counts are the file's, not the merged library's. */
 export async function importBackup(): Promise<LibraryCounts | null> {
   const path = await openDialog(BACKUP_FILTERS);
   if (path === null) return null;
-  const record = await readBackup(path);
+  const { record, autoplayNext: autoplay } = await readBackup(path);
   importLibrary(record);
+  // A file from before the choice existed leaves it as it is.
+  if (typeof autoplay === 'boolean') setAutoplayNext(autoplay);
   return libraryCounts(record);
 }
