@@ -227,7 +227,7 @@ describe('the watch page with framed and failing servers', () => {
     standins.fail('filedon', '/video/720p-3', 404);
     standins.slow('otakudesu', '/player/720p-2/', 120_000);
     standins.playFromFiledon('720p-4');
-    standins.stallVideo('720p-4', 3);
+    standins.stallVideo('720p-4', 5);
     // The stand-in's picture has white bars of its own; a white box would be white throughout.
     const noWhite = async (name: string, most = 0.5) => {
       const box = await page.playerBoxPixels();
@@ -249,7 +249,7 @@ describe('the watch page with framed and failing servers', () => {
         20_000,
       );
       const stalledAt = await app.execute<number>('return window.stalledAt;');
-      expect(stalledAt).toBeGreaterThan(1);
+      expect(stalledAt).toBeGreaterThan(3);
       const resumed = await page.video<number>('v.currentTime');
       expect(Math.abs(resumed - stalledAt)).toBeLessThan(2);
       await page.waitForPlaying();
