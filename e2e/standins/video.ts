@@ -58,3 +58,16 @@ export function servedFile(request: SiteRequest, body: Buffer, type: string): An
     headers: { ...headers, 'content-range': `bytes ${start}-${end}/${size}` },
   };
 }
+
+/**
+ * The answer of a host that stops sending after `seconds` of the episode: no byte past that
+ * point of the media data goes out, and the connection stays open, as a dying mirror's does.
+ */
+export function stalledFile(answer: Answer, file: Buffer, seconds: number): Answer {
+  const body = Buffer.isBuffer(answer.body) ? answer.body : Buffer.from(answer.body);
+  // The index comes first in the file; the pictures and sound follow it evenly enough.
+  const mediaStart = Math.max(0, file.indexOf('mdat') - 4);
+  const cutoff = Math.floor(mediaStart + ((file.length - mediaStart) * seconds) / VIDEO_SECONDS);
+  const start = Number(/^bytes (\d+)-/.exec(answer.headers?.['content-range'] ?? '')?.[1] ?? 0);
+  return { ...answer, body: body.subarray(0, Math.max(0, cutoff - start)), holdOpen: true };
+}

@@ -5,6 +5,7 @@ import { freshLibraryEachTest } from '../testing/store-probe';
 import { emptyLibrary, progressMap, type Library } from '../types';
 import { MAX_FAVORITES_PER_KIND, MAX_HISTORY_PER_KIND } from '../bounds';
 import { addShelf, getShelves, moveToShelves, shelfStore } from '../shelves';
+import { AUTOPLAY_NEXT_KEY, setAutoplayNext } from '../autoplay-next';
 import { BACKUP_FILTERS, backupFileName, exportBackup, importBackup, INVALID_BACKUP } from './backup';
 import { OVERSIZED_BACKUP } from './bounds';
 
@@ -110,7 +111,8 @@ describe('exportBackup', () => {
   "shelves": {
     "version": 1,
     "shelves": []
-  }
+  },
+  "autoplayNext": true
 }`);
   });
 
@@ -138,6 +140,19 @@ describe('importBackup', () => {
     const before = getLibrary();
     await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 1, reading: 0, mangaFavorites: 0 });
     expect(getLibrary()).toEqual(before);
+  });
+
+  it.each([
+    ['turned off in the file', { autoplayNext: false }, 'off'],
+    ['turned on in the file', { autoplayNext: true }, 'on'],
+    ['a file from before the choice', {}, 'off'],
+    ['not a yes or no', { autoplayNext: 'no' }, 'off'],
+  ])('takes the next-episode choice when %s', async (_, extra, stored) => {
+    setAutoplayNext(false);
+    diskHost(fileOf(JSON.stringify({ ...local, ...extra })));
+    await importBackup();
+    expect(localStorage.getItem(AUTOPLAY_NEXT_KEY)).toBe(stored);
+    expect(getLibrary()).not.toHaveProperty('autoplayNext');
   });
 
   it('imports a file with a byte-order mark', async () => {

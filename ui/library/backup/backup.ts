@@ -1,5 +1,6 @@
 import { openDialog, readFile, saveDialog, writeTextFile } from '../../host';
 import { member } from '../../host/narrow';
+import { autoplayNext, setAutoplayNext } from '../autoplay-next';
 import { sanitizeLibrary } from '../sanitize';
 import { getShelves, importShelves, sanitizeShelves, type ShelfRecord } from '../shelves';
 import { getLibrary, importLibrary } from '../store';
@@ -31,9 +32,12 @@ export function backupFileName(now: Date): string {
   return `sinelaya-backup-${now.toISOString().slice(0, 10)}.json`;
 }
 
-/** The library record with the shelves beside it: an older Sinelaya reads the record and passes over them. */
+/**
+ * The library record with the shelves and the player's next-episode choice beside it: an older
+ * Sinelaya reads the record and passes over them.
+ */
 export function backupText(): string {
-  return JSON.stringify({ ...getLibrary(), shelves: getShelves() }, null, 2);
+  return JSON.stringify({ ...getLibrary(), shelves: getShelves(), autoplayNext: autoplayNext() }, null, 2);
 }
 
 /** The chosen path, or null when the user cancels. */
@@ -67,6 +71,8 @@ interface Backup {
   library: Library;
   /** Null for a backup made before shelves, or one whose shelves cannot be read: it imports as before. */
   shelves: ShelfRecord | null;
+  /** The next-episode choice as the file has it; anything but true or false leaves the setting alone. */
+  autoplayNext: unknown;
 }
 
 /** The file as a record: refused whole when it holds more than a real library, before any entry is read. */
@@ -77,7 +83,7 @@ async function readBackup(path: string): Promise<Backup> {
   const library = sanitizeLibrary(value);
   if (!library) throw new Error(INVALID_BACKUP);
   await nextTask();
-  return { library, shelves: sanitizeShelves(member(value, 'shelves')) };
+  return { library, shelves: sanitizeShelves(member(value, 'shelves')), autoplayNext: member(value, 'autoplayNext') };
 }
 
 /** Merges the picked file into the library; null when the user cancels. The counts are the file's, not the merged library's. */
@@ -87,5 +93,7 @@ export async function importBackup(): Promise<LibraryCounts | null> {
   const backup = await readBackup(path);
   importLibrary(backup.library);
   if (backup.shelves) importShelves(backup.shelves);
+  // A file from before the choice existed leaves it as it is.
+  if (typeof backup.autoplayNext === 'boolean') setAutoplayNext(backup.autoplayNext);
   return libraryCounts(backup.library);
 }
