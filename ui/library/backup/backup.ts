@@ -1,6 +1,8 @@
 import { openDialog, readFile, saveDialog, writeTextFile } from '../../host';
+import { member } from '../../host/narrow';
+import { getReadingModes, holdsNoChoice, importReadingModes } from '../reading-modes';
 import { sanitizeLibrary } from '../sanitize';
-import { exportLibraryText, importLibrary } from '../store';
+import { exportLibraryText, getLibrary, importLibrary } from '../store';
 import type { Library } from '../types';
 
 export const BACKUP_FILTERS = [{ name: 'Backup Sinelaya', extensions: ['json'] }];
@@ -28,19 +30,33 @@ export function backupFileName(now: Date): string {
   return `sinelaya-backup-${now.toISOString().slice(0, 10)}.json`;
 }
 
+/** The library record, with the reading modes beside its members when the user chose any. */
+function backupText(): string {
+  const readingModes = getReadingModes();
+  if (holdsNoChoice(readingModes)) return exportLibraryText();
+  return JSON.stringify({ ...getLibrary(), readingModes }, null, 2);
+}
+
 /** The chosen path, or null when the user cancels. */
 export async function exportBackup(): Promise<string | null> {
   const path = await saveDialog(BACKUP_FILTERS, backupFileName(new Date()));
   if (path === null) return null;
-  await writeTextFile(path, exportLibraryText());
+  await writeTextFile(path, backupText());
   return path;
 }
 
-async function readBackup(path: string): Promise<Library | null> {
+interface Backup {
+  record: Library;
+  /** Absent in a backup made before they were carried. */
+  readingModes: unknown;
+}
+
+async function readBackup(path: string): Promise<Backup | null> {
   try {
     // The decoder drops a leading byte-order mark and replaces invalid sequences.
-    const text = new TextDecoder().decode(await readFile(path));
-    return sanitizeLibrary(JSON.parse(text));
+    const parsed: unknown = JSON.parse(new TextDecoder().decode(await readFile(path)));
+    const record = sanitizeLibrary(parsed);
+    return record && { record, readingModes: member(parsed, 'readingModes') };
   } catch {
     return null;
   }
@@ -50,8 +66,9 @@ async function readBackup(path: string): Promise<Library | null> {
 export async function importBackup(): Promise<LibraryCounts | null> {
   const path = await openDialog(BACKUP_FILTERS);
   if (path === null) return null;
-  const record = await readBackup(path);
-  if (!record) throw new Error(INVALID_BACKUP);
-  importLibrary(record);
-  return libraryCounts(record);
+  const backup = await readBackup(path);
+  if (!backup) throw new Error(INVALID_BACKUP);
+  importLibrary(backup.record);
+  importReadingModes(backup.readingModes);
+  return libraryCounts(backup.record);
 }

@@ -56,9 +56,17 @@ function isTextField(target: EventTarget | null): boolean {
   return target.isContentEditable || target.matches('input, textarea, select');
 }
 
-/** What a key press asks of the reader; nothing while typing or with a modifier other than Shift. */
-export function readerKey(event: KeyInput): ReaderKey | null {
+/**
+ * What a key press asks for in a key table, Space and Shift+Space giving the two actions of
+ * `space`; nothing while typing or with a modifier other than Shift.
+ */
+export function keyOf<T>(table: Readonly<Record<string, T>>, event: KeyInput, space: readonly [T, T]): T | null {
   if (event.ctrlKey || event.altKey || event.metaKey || isTextField(event.target)) return null;
-  if (event.key === ' ') return event.shiftKey ? 'screen-up' : 'screen-down';
-  return Object.hasOwn(KEYS, event.key) ? (KEYS[event.key] ?? null) : null;
+  if (event.key === ' ') return event.shiftKey ? space[1] : space[0];
+  return Object.hasOwn(table, event.key) ? (table[event.key] ?? null) : null;
+}
+
+/** What a key press asks of the strip. */
+export function readerKey(event: KeyInput): ReaderKey | null {
+  return keyOf(KEYS, event, ['screen-down', 'screen-up']);
 }

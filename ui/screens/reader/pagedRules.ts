@@ -1,0 +1,68 @@
+import { keyOf } from './readerRules';
+
+export type Direction = 'rtl' | 'ltr';
+export type PagedKey = 'forward' | 'back' | 'first' | 'last' | 'older' | 'newer';
+
+// Keys that mean the same whichever way the pages turn.
+const ALONG: Readonly<Record<string, PagedKey>> = {
+  PageDown: 'forward',
+  PageUp: 'back',
+  ArrowDown: 'forward',
+  ArrowUp: 'back',
+  Home: 'first',
+  End: 'last',
+  '[': 'older',
+  ']': 'newer',
+};
+
+/** The keys of the paged modes; the side arrows follow the reading direction. */
+export const PAGED_KEYS: Readonly<Record<Direction, Readonly<Record<string, PagedKey>>>> = {
+  rtl: { ...ALONG, ArrowLeft: 'forward', ArrowRight: 'back' },
+  ltr: { ...ALONG, ArrowRight: 'forward', ArrowLeft: 'back' },
+};
+
+type KeyInput = Parameters<typeof keyOf>[1];
+
+export function pagedKey(event: KeyInput, direction: Direction): PagedKey | null {
+  return keyOf(PAGED_KEYS[direction], event, ['forward', 'back']);
+}
+
+/** A click on the side thirds turns a page; the side the next page lies on goes forward. */
+export function clickTurn(x: number, width: number, direction: Direction): 'forward' | 'back' | null {
+  const third = x < width / 3 ? 'left' : x > (width * 2) / 3 ? 'right' : null;
+  if (third === null) return null;
+  return (third === 'left') === (direction === 'rtl') ? 'forward' : 'back';
+}
+
+/** A picture's shape once its size is known. */
+export type Shape = 'tall' | 'wide' | null;
+
+export function shapeOf(width: number, height: number): Shape {
+  return width > height ? 'wide' : 'tall';
+}
+
+/**
+ * The page indices shown together, in reading order. In a spread two tall pages pair up; a wide
+ * page is a spread of its own and stands alone. A page of unknown shape counts as tall.
+ */
+export function pageViews(shapes: readonly Shape[], paired: boolean): number[][] {
+  const alone = (index: number | undefined) => index === undefined || shapes[index] === 'wide';
+  const views: number[][] = [];
+  shapes.forEach((_, index) => {
+    const last = views.at(-1);
+    if (paired && last?.length === 1 && !alone(last[0]) && !alone(index)) last.push(index);
+    else views.push([index]);
+  });
+  return views;
+}
+
+/** The view that shows a page; the first for a page beyond the chapter. */
+export function viewOfPage(views: readonly number[][], page: number): number {
+  return Math.max(
+    0,
+    views.findIndex((view) => view.includes(page)),
+  );
+}
+
+/** A spread fits a window wider than tall with room for two pages. */
+export const WIDE_WINDOW = '(min-width: 800px) and (min-aspect-ratio: 1/1)';
