@@ -66,3 +66,8 @@ export function viewOfPage(views: readonly number[][], page: number): number {
 
 /** A spread fits a window wider than tall with room for two pages. */
 export const WIDE_WINDOW = '(min-width: 800px) and (min-aspect-ratio: 1/1)';
+
+/** The page to store for a view: its first, or 0 once the chapter's last page is in sight. */
+export function viewToSave(view: readonly number[], imageCount: number): number {
+  return view.includes(imageCount - 1) ? 0 : (view[0] ?? 0);
+}

@@ -1,8 +1,9 @@
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { HostBackend, UpdateInfo } from '../../host/backend';
 import { getLibrary } from '../../library';
+import { getReadingModes, loadReadingModes } from '../../library/reading-modes';
 import { installFakeHost } from '../../host/testing';
 import { freshLibraryEachTest } from '../../library/testing/store-probe';
 import { SettingsPage } from './SettingsPage';
@@ -50,11 +51,37 @@ const fileHost = (text: string, path: string | null = '/home/u/backup.json') => 
 describe('SettingsPage quality choice', () => {
   it('checks only the stored quality and stores the pressed one', () => {
     showPage({});
-    const checked = () => screen.getAllByRole('radio', { checked: true }).map((radio) => radio.textContent);
+    const quality = screen.getByRole('radiogroup', { name: 'Kualitas video' });
+    const checked = () =>
+      within(quality)
+        .getAllByRole('radio', { checked: true })
+        .map((radio) => radio.textContent);
     expect(checked()).toEqual(['Otomatis (tertinggi)']);
     fireEvent.click(screen.getByRole('radio', { name: '480p' }));
     expect(checked()).toEqual(['480p']);
     expect(getLibrary().preferredQuality).toBe(480);
+  });
+});
+
+describe('SettingsPage reading mode', () => {
+  beforeEach(() => loadReadingModes());
+
+  it('starts automatic and stores the pressed mode for every title without its own', () => {
+    showPage({});
+    const modes = screen.getByRole('radiogroup', { name: 'Mode baca' });
+    const checked = () =>
+      within(modes)
+        .getAllByRole('radio', { checked: true })
+        .map((radio) => radio.textContent);
+    expect(
+      within(modes)
+        .getAllByRole('radio')
+        .map((radio) => radio.textContent),
+    ).toEqual(['Otomatis', 'Gulir panjang', 'Kanan ke kiri', 'Kiri ke kanan']);
+    expect(checked()).toEqual(['Otomatis']);
+    fireEvent.click(within(modes).getByRole('radio', { name: 'Kiri ke kanan' }));
+    expect(checked()).toEqual(['Kiri ke kanan']);
+    expect(getReadingModes().default).toBe('ltr');
   });
 });
 
@@ -126,8 +153,12 @@ describe('SettingsPage backup', () => {
 
 describe('SettingsPage panels', () => {
   it.each([
-    ['without', null, ['Kualitas video', 'Backup data', 'Pembaruan']],
-    ['with', 'https://saweria.test/sinelaya', ['Kualitas video', 'Backup data', 'Pembaruan', 'Dukung Sinelaya']],
+    ['without', null, ['Kualitas video', 'Mode baca', 'Backup data', 'Pembaruan']],
+    [
+      'with',
+      'https://saweria.test/sinelaya',
+      ['Kualitas video', 'Mode baca', 'Backup data', 'Pembaruan', 'Dukung Sinelaya'],
+    ],
   ])('%s a donation address', (_, address, panels) => {
     if (address) localStorage.setItem('nontaru:donate-url', address);
     const host = showPage({ openUrl: vi.fn(() => Promise.reject('no handler')) });

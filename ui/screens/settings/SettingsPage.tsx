@@ -4,6 +4,7 @@ import { donateUrl } from '../../source';
 import { BackupPanel } from './BackupPanel';
 import { DonatePanel } from './DonatePanel';
 import { QualityPanel } from './QualityPanel';
+import { ReadingModePanel } from './ReadingModePanel';
 import { UpdatePanel } from './UpdatePanel';
 import './settings.css';
 
@@ -15,6 +16,7 @@ export function SettingsPage() {
       <h1 className="page-title">Pengaturan</h1>
       <div className="settings-grid">
         <QualityPanel preferredQuality={library.preferredQuality} />
+        <ReadingModePanel />
         <BackupPanel counts={libraryCounts(library)} />
         <UpdatePanel />
         {donation !== null && <DonatePanel url={donation} />}
