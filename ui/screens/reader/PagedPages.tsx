@@ -21,6 +21,7 @@ import {
 import { READ_POSITION_DELAY, prefetchIndex } from './readerRules';
 import { directionOf } from './readingMode';
 import { useMediaQuery } from './useMediaQuery';
+import { useFillHeight } from './useFillHeight';
 import { usePageZoom } from './usePageZoom';
 
 // Pages fetched around the one shown, so a turn finds its picture decoded.
@@ -44,6 +45,11 @@ function savedPage(chapterId: string): number {
   return getLibrary().reading.find((entry) => entry.chapterId === chapterId)?.page ?? 0;
 }
 
+function slotClass(shown: readonly number[], index: number): string {
+  if (shown.length < 2) return 'reader-paged__slot';
+  return `reader-paged__slot reader-paged__slot--${index === shown[0] ? 'lead' : 'follow'}`;
+}
+
 /** A chapter a page (or a spread) at a time, turned by keys and side clicks in the reading direction. */
 export function PagedPages({ chapterId, pages, mode, title, saving, older, newer }: PagedPagesProps) {
   const count = pages.images.length;
@@ -53,6 +59,7 @@ export function PagedPages({ chapterId, pages, mode, title, saving, older, newer
   const [page, setPage] = useState(() => Math.min(savedPage(chapterId), Math.max(0, count - 1)));
   const box = useRef<HTMLDivElement>(null);
   const zoom = usePageZoom(box);
+  useFillHeight(box);
   const navigate = useNavigate();
   const client = useQueryClient();
 
@@ -139,7 +146,7 @@ export function PagedPages({ chapterId, pages, mode, title, saving, older, newer
           style={zoom.scale > 1 ? { width: `${zoom.scale * 100}%`, height: `${zoom.scale * 100}%` } : undefined}
         >
           {pages.images.map((src, index) => (
-            <div key={src + index} className="reader-paged__slot" hidden={!shown.includes(index)}>
+            <div key={src + index} className={slotClass(shown, index)} hidden={!shown.includes(index)}>
               <PageImage
                 src={src}
                 fallback={pages.imageFallbacks[index] ?? null}
@@ -153,7 +160,7 @@ export function PagedPages({ chapterId, pages, mode, title, saving, older, newer
           ))}
         </div>
       </div>
-      <PageOverlay page={first} count={count} title={title} />
+      <PageOverlay page={first} last={shown.at(-1) ?? first} count={count} title={title} />
     </>
   );
 }
