@@ -79,6 +79,27 @@ describe('the reading modes in the real window', () => {
     await reader.waitForShown([0], PICTURES_MS);
   });
 
+  it('turns right to left with a click on a side third, and zooms with a double click and Ctrl+wheel', async () => {
+    const { reader } = await open(`/read/${chapterId('kereta', 2)}`);
+    await reader.waitForShown([0], PICTURES_MS);
+    await reader.clickAcross(0.1);
+    await reader.waitForShown([1], PICTURES_MS);
+    await reader.clickAcross(0.9);
+    await reader.waitForShown([0], PICTURES_MS);
+
+    await reader.clickAcross(0.5, 2);
+    await reader.waitForZoom(2, PICTURES_MS);
+    // A double click on a side zooms back instead of turning twice.
+    await reader.clickAcross(0.1, 2);
+    await reader.waitForZoom(1, PICTURES_MS);
+    expect((await reader.shownPages()).map((page) => page.index)).toEqual([0]);
+    await reader.ctrlWheelUp();
+    await reader.waitForZoom(1.25, PICTURES_MS);
+    await app.pressKeys(ARROW_LEFT);
+    await reader.waitForShown([1], PICTURES_MS);
+    expect(await reader.zoom()).toBe(1);
+  });
+
   it('opens a "Manhwa" title as one long strip', async () => {
     const { reader } = await open(`/read/${chapterId('tangga', 1)}`);
     await reader.waitForMode('Gulir panjang', PICTURES_MS);

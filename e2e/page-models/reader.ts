@@ -133,4 +133,39 @@ export class ReaderPage {
   overlay(): Promise<string> {
     return this.app.locator('.reader-overlay').text();
   }
+
+  private async pagedBox(): Promise<{ left: number; top: number; width: number; height: number }> {
+    return this.app
+      .locator('.reader-paged')
+      .evaluate(
+        'const box = element.getBoundingClientRect(); return { left: box.left, top: box.top, width: box.width, height: box.height };',
+      );
+  }
+
+  /** A real click on the paged view, `across` of its width from its left edge; the turn waits out a double click. */
+  async clickAcross(across: number, count = 1): Promise<void> {
+    const box = await this.pagedBox();
+    this.app.clickAtPoint(box.left + box.width * across, box.top + box.height / 2, { count });
+  }
+
+  /** Turns the wheel up once with Ctrl held, over the paged view's middle. */
+  async ctrlWheelUp(): Promise<void> {
+    const box = await this.pagedBox();
+    this.app.clickAtPoint(box.left + box.width / 2, box.top + box.height / 2, { button: 4, ctrl: true });
+  }
+
+  /** How many times the paged view's width its pages are drawn at. */
+  zoom(): Promise<number> {
+    return this.app
+      .locator('.reader-paged__view')
+      .evaluate<number>('return Math.round((element.offsetWidth / element.parentElement.clientWidth) * 100) / 100;');
+  }
+
+  async waitForZoom(scale: number, timeoutMs: number): Promise<void> {
+    await this.app.waitFor(
+      `(() => { const view = document.querySelector(".reader-paged__view");
+        return view && Math.round((view.offsetWidth / view.parentElement.clientWidth) * 100) / 100 === ${scale}; })()`,
+      timeoutMs,
+    );
+  }
 }
