@@ -87,10 +87,10 @@ describe('the reading modes in the real window', () => {
     await reader.clickAcross(0.9);
     await reader.waitForShown([0], PICTURES_MS);
 
-    await reader.clickAcross(0.5, 2);
-    await reader.waitForZoom(2, PICTURES_MS);
-    // A double click on a side zooms back instead of turning twice.
+    // A double click on a side zooms instead of turning twice.
     await reader.clickAcross(0.1, 2);
+    await reader.waitForZoom(2, PICTURES_MS);
+    await reader.clickAcross(0.5, 2);
     await reader.waitForZoom(1, PICTURES_MS);
     expect((await reader.shownPages()).map((page) => page.index)).toEqual([0]);
     await reader.ctrlWheelUp();
