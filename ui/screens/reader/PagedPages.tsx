@@ -1,12 +1,13 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { useCallback, useEffect, useMemo, useRef, useState, type MouseEvent } from 'react';
 import { useNavigate } from 'react-router-dom';
-import { mangaChapterQuery, type ChapterEntry, type ChapterPages } from '../../adapters/catalogue';
+import { mangaChapterQuery } from '../../adapters/catalogue';
 import { readPath } from '../../adapters/common';
 import { getLibrary, saveReadingPage } from '../../library';
 import type { ReadingMode } from '../../library/reading-modes';
 import { PageImage } from './PageImage';
 import { PageOverlay } from './PageOverlay';
+import type { PagesProps } from './StripPages';
 import {
   clickTurn,
   pageViews,
@@ -30,15 +31,8 @@ const BEHIND = 1;
 // A click waits this long for a second one, which zooms instead of turning.
 const DOUBLE_CLICK_MS = 250;
 
-interface PagedPagesProps {
-  chapterId: string;
-  pages: ChapterPages;
+interface PagedPagesProps extends PagesProps {
   mode: Exclude<ReadingMode, 'strip'>;
-  title: string;
-  /** The position is saved only for a chapter in the reading list. */
-  saving: boolean;
-  older: ChapterEntry | null;
-  newer: ChapterEntry | null;
 }
 
 function savedPage(chapterId: string): number {

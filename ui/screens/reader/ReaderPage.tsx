@@ -69,6 +69,8 @@ function Chapter({ chapterId, pages, manga }: ChapterProps) {
     setSeenChapterCount(manga.id, manga.chapters.length);
   }, [manga, chapterId, title, pages]);
 
+  // What either layout of the pages needs; the position is saved only for a chapter in the reading list.
+  const shown = { chapterId, pages, title, saving: manga !== null, older, newer };
   const nav = <ChapterNav older={older} newer={newer} mangaId={manga?.id ?? null} />;
   return (
     <>
@@ -93,26 +95,7 @@ function Chapter({ chapterId, pages, manga }: ChapterProps) {
           className="reader__modes"
         />
       ) : null}
-      {mode === 'strip' ? (
-        <StripPages
-          chapterId={chapterId}
-          pages={pages}
-          title={title}
-          saving={manga !== null}
-          older={older}
-          newer={newer}
-        />
-      ) : (
-        <PagedPages
-          chapterId={chapterId}
-          pages={pages}
-          mode={mode}
-          title={title}
-          saving={manga !== null}
-          older={older}
-          newer={newer}
-        />
-      )}
+      {mode === 'strip' ? <StripPages {...shown} /> : <PagedPages {...shown} mode={mode} />}
       <footer className="reader__foot">
         {newer ? (
           <Link to={readPath(newer.id)} className="btn btn-primary reader__next">

@@ -7,7 +7,8 @@ import { useReaderKeys } from './useReaderKeys';
 import { useReadingPosition } from './useReadingPosition';
 import { useStripPage } from './useStripPage';
 
-interface StripPagesProps {
+/** What a layout of a chapter's pages is given. */
+export interface PagesProps {
   chapterId: string;
   pages: ChapterPages;
   title: string;
@@ -18,7 +19,7 @@ interface StripPagesProps {
 }
 
 /** The chapter's pages one under the other, scrolled through. */
-export function StripPages({ chapterId, pages, title, saving, older, newer }: StripPagesProps) {
+export function StripPages({ chapterId, pages, title, saving, older, newer }: PagesProps) {
   const strip = useRef<HTMLDivElement>(null);
   useReadingPosition(strip, chapterId, true, saving);
   useReaderKeys(strip, older, newer);
