@@ -95,17 +95,20 @@ export function PagedPages({ chapterId, pages, mode, title, saving, older, newer
     return () => window.removeEventListener('keydown', onKey);
   }, [direction, turn]);
 
-  // Saved after a pause, and at once on leaving, so the last page's turn to the next chapter counts.
+  // Saved after a pause in turning, and at once on leaving, so the last page's turn to the next chapter counts.
   const toSave = viewToSave(shown, count);
+  const pendingSave = useRef<(() => void) | null>(null);
   useEffect(() => {
     if (!saving) return;
-    const save = () => saveReadingPage(chapterId, toSave);
-    const timer = window.setTimeout(save, READ_POSITION_DELAY);
-    return () => {
-      window.clearTimeout(timer);
-      save();
+    const save = () => {
+      pendingSave.current = null;
+      saveReadingPage(chapterId, toSave);
     };
+    pendingSave.current = save;
+    const timer = window.setTimeout(save, READ_POSITION_DELAY);
+    return () => window.clearTimeout(timer);
   }, [chapterId, toSave, saving]);
+  useEffect(() => () => pendingSave.current?.(), []);
 
   const reachedLastThird = newer !== null && page >= prefetchIndex(count);
   useEffect(() => {
