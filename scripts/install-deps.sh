@@ -32,7 +32,10 @@ done
 if ((${#missing[@]})); then
   sudo=()
   ((EUID == 0)) || sudo=(sudo)
-  echo "Installing: ${missing[*]}"
+  # Said before anything happens, so a password prompt from sudo comes as no surprise.
+  echo "Building and running Sinelaya needs these Debian packages, which are not installed:"
+  printf '  %s\n' "${missing[@]}"
+  echo "Installing them now with ${sudo[*]:+${sudo[*]} }apt-get (update, then install)."
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
@@ -42,6 +45,7 @@ stamp=node_modules/.installed-lock
 if [[ -L node_modules ]]; then
   :
 elif [[ ! -f $stamp ]] || ! cmp -s package-lock.json "$stamp"; then
+  echo "Installing the npm packages package-lock.json names into node_modules (npm ci)."
   npm ci --no-audit --no-fund
   cp package-lock.json "$stamp"
 fi

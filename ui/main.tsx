@@ -10,6 +10,7 @@ import { loadLibrary, UnsavedLibraryAlert } from './library';
 import { NewReleaseBadge, ReleaseWatcher } from './library/release';
 import { UpdateBanner } from './library/update';
 import { App } from './screens/shell/App';
+import { createAppRouter } from './screens/shell/appRouter';
 import type { ShellSlots } from './screens/shell/Shell';
 import { createQueryCache } from './screens/shell/queryCache';
 import { lockBrowserBehaviour } from './screens/shell/startSteps';
@@ -52,6 +53,7 @@ const firstScreen = new Promise<void>((settle) => (firstScreenFrom = settle));
 const kept = await keepCatalogue(queryClient, { writesFrom: firstScreen });
 firstScreenFrom(kept ? afterFirstFrameShown() : Promise.resolve());
 holdSourceRequests(firstScreen);
+const router = await createAppRouter(queryClient, slots);
 
 const root = document.getElementById('root');
 if (root) {
@@ -59,7 +61,7 @@ if (root) {
   const draw = () =>
     reactRoot.render(
       <StrictMode>
-        <App queryClient={queryClient} slots={slots} />
+        <App queryClient={queryClient} router={router} />
       </StrictMode>,
     );
   // Kept cards are drawn in one go, so the first frame already holds them; with nothing kept the

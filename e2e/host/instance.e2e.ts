@@ -1,4 +1,4 @@
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import {
   chmodSync,
@@ -8,7 +8,6 @@ import {
   mkdtempSync,
   readdirSync,
   readFileSync,
-  readlinkSync,
   writeFileSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -19,7 +18,8 @@ import { AnimeDetailPage } from '../page-models/anime-detail';
 import { SettingsPage } from '../page-models/settings';
 import { Shell } from '../page-models/shell';
 import { StoredLibrary } from '../page-models/stored-library';
-import { AppWindow, homeEnvironment, TEST_BINARY } from '../support/app-window';
+import { AppWindow, TEST_BINARY } from '../support/app-window';
+import { appProcesses, startAgain, webProcesses } from '../support/app-processes';
 import { ACCESSIBILITY_ON, accessibleTree, allNodes, pressAccessibleButton } from '../support/atspi';
 
 const EXTENSION = join(TEST_BINARY, '..', 'host', 'web-extension', 'body-extension.so');
@@ -33,62 +33,9 @@ afterEach(async () => {
   standins = undefined;
 });
 
-function processes(): { pid: number; parent: number; name: string }[] {
-  return readdirSync('/proc')
-    .filter((entry) => /^\d+$/.test(entry))
-    .flatMap((entry) => {
-      try {
-        const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-        const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-        return [{ pid: Number(entry), parent: Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]), name }];
-      } catch {
-        return [];
-      }
-    });
-}
-
-/** The test build running on this home's data (there may be others, of other tests). */
-function appProcesses(home: string): number[] {
-  return processes()
-    .map(({ pid }) => pid)
-    .filter((pid) => {
-      try {
-        const environment = readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0');
-        return readlinkSync(`/proc/${pid}/exe`) === TEST_BINARY && environment.includes(`XDG_DATA_HOME=${home}/data`);
-      } catch {
-        return false;
-      }
-    });
-}
-
-/** Web processes started by the app process `pid`. */
-function webProcesses(pid: number): number[] {
-  return processes()
-    .filter((process) => process.parent === pid && process.name.startsWith('WebKitWebProces'))
-    .map((process) => process.pid);
-}
-
 function theOnly(pids: number[]): number {
   expect(pids).toHaveLength(1);
   return pids[0] ?? 0;
-}
-
-/** Starts the program the way a user would, on the same data; resolves with its exit code and what it printed. */
-function startAgain(home: string): Promise<{ code: number | null; stderr: string }> {
-  const second = spawn(TEST_BINARY, [], {
-    env: { ...process.env, ...homeEnvironment(home), SNL_TEST_SINGLE_INSTANCE: '1' },
-    stdio: ['ignore', 'ignore', 'pipe'],
-  });
-  let stderr = '';
-  second.stderr.setEncoding('utf8').on('data', (text: string) => (stderr += text));
-  return new Promise((done) => {
-    // A second window would keep it running: end it then, so the failure is the assertion's.
-    const stop = setTimeout(() => second.kill('SIGTERM'), 30_000);
-    second.once('close', (code) => {
-      clearTimeout(stop);
-      done({ code, stderr });
-    });
-  });
 }
 
 function visibleWindows(title: string): string[] {

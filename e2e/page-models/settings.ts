@@ -2,7 +2,7 @@ import type { AppWindow } from '../support/app-window';
 import type { Locator } from '../support/locator';
 import { appAddress } from './shell';
 
-/** The settings page: preferred quality and the backup's export and import. */
+/** The settings page: preferred quality, the backup's export and import, and the sources' states. */
 export class SettingsPage {
   constructor(private readonly app: AppWindow) {}
 
@@ -36,6 +36,21 @@ export class SettingsPage {
   /** Waits for the backup section's message: a status, or an alert for a failure. */
   async waitForMessage(role: 'status' | 'alert', text: string): Promise<void> {
     await this.backup().getByRole(role).waitFor({ text });
+  }
+
+  private sources(): Locator {
+    return this.app.getByRole('region', { name: 'Status sumber', exact: true });
+  }
+
+  /** The state shown for each source, by the source's name. */
+  async sourceStates(): Promise<Record<string, string>> {
+    await this.sources().scrollIntoView('center');
+    const rows = await this.sources()
+      .getByRole('listitem')
+      .evaluateAll<[string, string][]>(
+        'return elements.map((row) => [row.getAttribute("aria-label"), row.querySelector(".settings-source__state").textContent]);',
+      );
+    return Object.fromEntries(rows);
   }
 
   /** Waits for the backup section's count of what the library holds. */

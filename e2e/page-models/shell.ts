@@ -39,6 +39,16 @@ export class Shell {
     return this.app.getByRole('alert').filter({ hasText: 'Penyimpanan perangkat penuh' });
   }
 
+  /** What a failed page's error box adds under its sentence about the page's site. */
+  pageErrorNote(): Locator {
+    return this.app.getByRole('alert').locator('.error-box__note');
+  }
+
+  /** Opens a page from the main navigation, in the same document. */
+  async navigateTo(item: string): Promise<void> {
+    await this.mainNavigation().getByRole('link', { name: item, exact: true }).click();
+  }
+
   /** The update banner's announcement. */
   updateBanner(): Locator {
     return this.app.locator('.banner-place').getByRole('status');

@@ -54,3 +54,13 @@ describe('every page read by axe-core', () => {
     expect(await seriousViolations(tab)).toEqual([]);
   });
 });
+
+describe('the key list read by axe-core', () => {
+  it('has no serious or critical accessibility violation over the reader', async () => {
+    const tab = await app.open('/read/one-piece-chapter-1');
+    await tab.getByRole('heading', { name: 'Chapter' }).first().waitFor();
+    await tab.keyboard.press('?');
+    await tab.getByRole('dialog', { name: 'Tombol pintasan' }).waitFor();
+    expect(await seriousViolations(tab)).toEqual([]);
+  });
+});

@@ -49,3 +49,35 @@ export function animeDetailAnswer(origins: Origins, slug: string, scenario: Deta
   }
   return html(page);
 }
+
+/** The saved page's link to a neighbouring episode, with the title attribute that tells which. */
+const neighbourLink = (title: string) => new RegExp(`<a href="[^"]*" title="${title}">[^<]*</a>`);
+
+export interface EpisodePlace {
+  slug: string;
+  title: string;
+  episode: number;
+  /** Episodes out so far: the newest has no next one. */
+  episodes: number;
+}
+
+/** The saved episode page moved to an episode of a made-up anime, its neighbours its own. */
+export function movedEpisodePage(origins: Origins, savedPage: string, place: EpisodePlace): string {
+  const { slug, episode } = place;
+  const title = `${place.title} Episode ${episode} Subtitle Indonesia`;
+  const base = origins.otakudesu;
+  const link = (to: number, name: string, label: string) =>
+    `<a href="${base}/episode/${slug}-episode-${to}/" title="${name}">${label}</a>`;
+  return savedPage
+    .replaceAll(`${base}/anime/rezero-s3-sub-indo/`, `${base}/anime/${slug}/`)
+    .replace(/(<h1 class="posttl">)[^<]*/, `$1${title}`)
+    .replace(/<title>[^<]*/, `<title>${title}`)
+    .replace(
+      neighbourLink('Episode Sebelumnya'),
+      episode > 1 ? link(episode - 1, 'Episode Sebelumnya', '&laquo; Previous Eps.') : '',
+    )
+    .replace(
+      neighbourLink('Episode Selanjutnya'),
+      episode < place.episodes ? link(episode + 1, 'Episode Selanjutnya', 'Next Eps. &raquo;') : '',
+    );
+}

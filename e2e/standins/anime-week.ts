@@ -1,7 +1,7 @@
 // The anime source's release week as the stand-in serves it: a schedule laid out around today,
 // so every test sees a "today" with anime on it, and detail pages whose newest episode came out
 // on the anime's weekday. An anime can gain an episode while a test runs.
-import { animeDetailAnswer } from './anime-detail';
+import { animeDetailAnswer, movedEpisodePage } from './anime-detail';
 import type { Origins } from './fixtures';
 import { html, type Answer } from './site-server';
 
@@ -106,6 +106,8 @@ export function schedulePage(origins: Origins): Answer {
   );
 }
 
+const EPISODE_ID = /^(.+)-episode-(\d+)$/;
+
 /** The release week's anime, with the episodes released during the test added. */
 export class AnimeWeek {
   private readonly released = new Map<string, number>();
@@ -130,29 +132,33 @@ export class AnimeWeek {
     });
   }
 
+  /** Episodes out so far, those released during the test included; 0 for an anime not in the week. */
+  episodeCount(slug: string): number {
+    return (BY_SLUG.get(slug)?.entry.episodes ?? 0) + (this.released.get(slug) ?? 0);
+  }
+
   /** The anime's detail page lists one more episode, out today. */
   release(slug: string): void {
     if (!BY_SLUG.has(slug)) throw new Error(`${slug} is not in the stand-in's release week`);
     this.released.set(slug, (this.released.get(slug) ?? 0) + 1);
   }
 
+  /** The saved episode page, moved to an episode of a release-week anime, its neighbours its own. */
+  episodePage(episodeId: string, savedPage: string): Answer | undefined {
+    const [, slug = '', number = ''] = EPISODE_ID.exec(episodeId) ?? [];
+    const found = BY_SLUG.get(slug);
+    if (!found) return undefined;
+    return html(
+      movedEpisodePage(this.origins, savedPage, {
+        slug,
+        title: found.entry.title,
+        episode: Number(number),
+        episodes: this.episodeCount(slug),
+      }),
+    );
+  }
+
   reset(): void {
     this.released.clear();
   }
-}
-
-const EPISODE_ID = /^(.+)-episode-(\d+)$/;
-
-/** The saved episode page, moved to an episode of a release-week anime. */
-export function weekEpisodePage(origins: Origins, episodeId: string, savedPage: string): Answer | undefined {
-  const [, slug = '', number = ''] = EPISODE_ID.exec(episodeId) ?? [];
-  const found = BY_SLUG.get(slug);
-  if (!found) return undefined;
-  const title = `${found.entry.title} Episode ${number} Subtitle Indonesia`;
-  return html(
-    savedPage
-      .replaceAll(`${origins.otakudesu}/anime/rezero-s3-sub-indo/`, `${origins.otakudesu}/anime/${slug}/`)
-      .replace(/(<h1 class="posttl">)[^<]*/, `$1${title}`)
-      .replace(/<title>[^<]*/, `<title>${title}`),
-  );
 }

@@ -10,7 +10,8 @@ interface KnownTitle {
 const KNOWN: Record<string, KnownTitle[]> = {
   anime: [
     {
-      match: /frieren|sousou/i,
+      // The English title finds nothing on the anime source itself: only the widened search does.
+      match: /frieren|sousou|beyond journey/i,
       titles: { en_jp: 'Sousou no Frieren', en: 'Frieren: Beyond Journey’s End' },
       canonicalTitle: 'Sousou no Frieren',
     },

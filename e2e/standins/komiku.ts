@@ -2,8 +2,9 @@ import { PIXEL_PNG, fixturePage, isPicture, type Origins } from './fixtures';
 import { pictures } from './pictures';
 import { html, type Answer, type Site } from './site-server';
 
-// Chapter pages live under the site's upload folders; these alone get real, full-size pictures.
-const PAGE_IMAGE = /^\/upload\d*\/.+\.(jpg|png|webp)$/;
+// Chapter pages live under the site's numbered upload folders ("/upload5/", "/uploads2/"); these
+// alone get real, full-size pictures. The list covers' "/uploads/" is not one of them.
+const PAGE_IMAGE = /^\/(?:upload\d*|uploads\d+)\/.+\.(jpg|png|webp)$/;
 const LIST_COVER = /^\/uploads\/manga\/.+\.(jpe?g|png|webp)$/;
 
 async function picture(url: URL): Promise<Answer> {

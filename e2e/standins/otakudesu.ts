@@ -1,4 +1,4 @@
-import { schedulePage, weekEpisodePage, type AnimeWeek } from './anime-week';
+import { schedulePage, type AnimeWeek } from './anime-week';
 import { fixturePage, isPicture, type Origins } from './fixtures';
 import { genrePage } from './genre-pages';
 import { posterPicture } from './pictures';
@@ -91,7 +91,7 @@ export function otakudesuSite(origins: Origins, week: AnimeWeek): Site {
     const episode = slugAfter('/episode/', url);
     if (episode && !ESCAPED.test(episode)) {
       const saved = fixturePage('otakudesu', 'episode-rezero-15.html', origins);
-      return weekEpisodePage(origins, episode, saved) ?? html(saved);
+      return week.episodePage(episode, saved) ?? html(saved);
     }
     const player = slugAfter('/player/', url);
     if (player === HOSTILE_MIRROR) return html(hostileEmbedPage(origins.otakudesu + BRIDGE_BAIT_PATH));

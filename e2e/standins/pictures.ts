@@ -20,11 +20,15 @@ export interface Pictures {
 
 const run = promisify(execFile);
 
-async function encode(dir: string, name: string, size: string, extra: string[] = []): Promise<Buffer> {
+/** One frame of an ffmpeg source (`testsrc=…`, `gradients=…`) encoded by the name's extension. */
+async function encodeSource(dir: string, name: string, source: string, extra: string[] = []): Promise<Buffer> {
   const out = join(dir, name);
-  await run('ffmpeg', ['-v', 'error', '-f', 'lavfi', '-i', `testsrc=size=${size}`, '-frames:v', '1', ...extra, out]);
+  await run('ffmpeg', ['-v', 'error', '-f', 'lavfi', '-i', source, '-frames:v', '1', ...extra, out]);
   return readFile(out);
 }
+
+const encode = (dir: string, name: string, size: string, extra: string[] = []) =>
+  encodeSource(dir, name, `testsrc=size=${size}`, extra);
 
 async function makePictures(): Promise<Pictures> {
   const dir = await mkdtemp(join(tmpdir(), 'snl-pictures-'));
@@ -53,4 +57,28 @@ export function pictures(): Promise<Pictures> {
 /** Every picture of the anime sites: a real poster, so cards show something to look at. */
 export async function posterPicture(): Promise<Answer> {
   return { type: 'image/jpeg', body: (await pictures()).poster };
+}
+
+/** A picture to tell one title from another: a diagonal blend between two colours (hex, e.g. "1e3a8a"). */
+export interface Blend {
+  from: string;
+  to: string;
+}
+
+/** JPEG blends at `width`×`height`, in the order given. */
+export async function blendPictures(blends: readonly Blend[], width: number, height: number): Promise<Buffer[]> {
+  const dir = await mkdtemp(join(tmpdir(), 'snl-blends-'));
+  try {
+    return await Promise.all(
+      blends.map(({ from, to }, index) =>
+        encodeSource(
+          dir,
+          `${index}.jpg`,
+          `gradients=size=${width}x${height}:c0=0x${from}:c1=0x${to}:x0=0:y0=0:x1=${width}:y1=${height}:nb_colors=2`,
+        ),
+      ),
+    );
+  } finally {
+    await rm(dir, { recursive: true, force: true });
+  }
 }

@@ -34,6 +34,8 @@ export interface SiteServer {
   release(): void;
   /** Answers sent so far. */
   readonly answered: number;
+  /** The most requests that were waiting for their answer at one moment. */
+  readonly mostInFlight: number;
   restore(): void;
   /** Requests seen so far, newest last (method and path with query). */
   readonly log: string[];
@@ -75,6 +77,7 @@ export async function startSite(site: Site, host = '127.0.0.1', port = 0): Promi
   const logTimes: number[] = [];
   let held: { gate: Promise<void>; open: () => void } | null = null;
   let answered = 0;
+  let mostInFlight = 0;
   const reply = (response: ServerResponse, answer: Answer) => {
     answered += 1;
     send(response, answer);
@@ -87,6 +90,7 @@ export async function startSite(site: Site, host = '127.0.0.1', port = 0): Promi
     const url = new URL(request.url ?? '/', `https://${request.headers.host ?? host}`);
     log.push(`${request.method ?? 'GET'} ${url.pathname}${url.search}`);
     logTimes.push(Date.now());
+    mostInFlight = Math.max(mostInFlight, log.length - answered);
     const failing = [...failures].find(([prefix]) => url.pathname.startsWith(prefix));
     if (failing) {
       return reply(response, { ...html(`<html><body><h1>Error ${failing[1]}</h1></body></html>`), status: failing[1] });
@@ -122,6 +126,9 @@ export async function startSite(site: Site, host = '127.0.0.1', port = 0): Promi
     release,
     get answered() {
       return answered;
+    },
+    get mostInFlight() {
+      return mostInFlight;
     },
     restore: () => {
       failures.clear();

@@ -1,3 +1,4 @@
+import { get } from 'node:https';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { fetchInApp } from '../host/bridge-call';
 import { AppWindow } from '../support/app-window';
@@ -23,6 +24,16 @@ async function hostRequest(
 ) {
   const { status, body } = await fetchInApp(app, url, init);
   return { status, body };
+}
+
+/** The content type a stand-in answers for a picture, asked straight from here. */
+function pictureType(url: string): Promise<string | undefined> {
+  return new Promise((done, fail) => {
+    get(url, { ca: testTls().ca }, (response) => {
+      response.resume();
+      done(response.headers['content-type']);
+    }).once('error', fail);
+  });
 }
 
 describe('the stand-in sites through the app’s own HTTP client', () => {
@@ -58,5 +69,12 @@ describe('the stand-in sites through the app’s own HTTP client', () => {
     expect((await hostRequest(`${standins.origins.komiku}/manga/one-piece-indonesia/`)).status).toBe(503);
     standins.restore();
     expect((await hostRequest(`${standins.origins.komiku}/manga/one-piece-indonesia/`)).status).toBe(200);
+  });
+
+  it('serves the saved chapter’s pages, in the site’s "/uploads2/" folder, as real pictures', async () => {
+    const chapter = await hostRequest(`${standins.origins.komiku}/one-piece-chapter-1133/`);
+    const pages = [...new Set(chapter.body.match(/\/uploads2\/[^"]+\.jpg/g) ?? [])];
+    expect(pages.length).toBeGreaterThan(2);
+    for (const page of pages) expect(await pictureType(standins.origins.komiku + page), page).toBe('image/jpeg');
   });
 });

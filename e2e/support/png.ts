@@ -71,3 +71,51 @@ export function litShare(png: Buffer): number {
   for (let y = 0; y < height; y += 1) for (let x = 0; x < width; x += 1) if (Math.max(...rgb(x, y)) > 32) lit += 1;
   return lit / (width * height);
 }
+
+/** A box of a picture, in its pixels. */
+export interface PixelBox {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
+
+/**
+ * How a box of a picture is drawn, row by row: the mean run of light pixels (stroke width) and the
+ * mean run of steep steps between light and dark (edge width), both in the picture's pixels. Drawn at
+ * twice the density, strokes are twice as wide and edges as narrow; merely enlarged, edges widen too.
+ */
+export function strokeWidths(png: Buffer, box: PixelBox): { stroke: number; edge: number } {
+  const { rgb } = decodePng(png);
+  const rows: number[][] = [];
+  for (let y = box.top; y < box.top + box.height; y += 1) {
+    const row: number[] = [];
+    for (let x = box.left; x < box.left + box.width; x += 1) {
+      const [red, green, blue] = rgb(x, y);
+      row.push(0.2126 * red + 0.7152 * green + 0.0722 * blue);
+    }
+    rows.push(row);
+  }
+  const all = rows.flat();
+  const low = Math.min(...all);
+  const high = Math.max(...all);
+  const middle = (low + high) / 2;
+  const steep = (high - low) / 8;
+  const meanRun = (marks: boolean[][]) => {
+    let runs = 0;
+    let marked = 0;
+    for (const row of marks)
+      row.forEach((mark, index) => {
+        if (!mark) return;
+        marked += 1;
+        if (!row[index - 1]) runs += 1;
+      });
+    return runs === 0 ? 0 : marked / runs;
+  };
+  return {
+    stroke: meanRun(rows.map((row) => row.map((value) => value > middle))),
+    edge: meanRun(
+      rows.map((row) => row.map((value, index) => index > 0 && Math.abs(value - (row[index - 1] ?? value)) > steep)),
+    ),
+  };
+}

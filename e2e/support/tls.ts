@@ -53,9 +53,11 @@ export function testTls(): TestTls {
     ['req', '-newkey', 'rsa:2048', '-nodes', '-subj', '/CN=localhost', '-keyout', 'server.key', '-out', 'server.csr'],
     dir,
   );
+  // Also Filedon's and Kitsu's real names: the shipped interface knows them by those, and a test
+  // build's HTTP client takes every name to loopback.
   writeFileSync(
     join(dir, 'server.ext'),
-    'subjectAltName=IP:127.0.0.1,DNS:localhost,DNS:filedon.co\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n',
+    'subjectAltName=IP:127.0.0.1,DNS:localhost,DNS:filedon.co,DNS:kitsu.io\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n',
   );
   openssl(
     [

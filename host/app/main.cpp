@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     std::optional<snl::gtk::CompositingInFullScreenOnly> compositing;
     if (snl::gtk::software_rendering_requested())
       snl::gtk::disable_acceleration(window.view());
-    else if (snl::platform::draws_without_compositing())
+    else if (snl::platform::draws_without_compositing() && snl::gtk::compositing_can_switch_off())
       compositing.emplace(window.view());
     snl::gtk::expose_acceleration_policy(window.view(), content.get());
     const snl::gtk::CrashRecovery recovery(window.view(), [&window](std::function<void()> reload) {

@@ -1,5 +1,7 @@
 #include "gtk/full_screen_compositing.hpp"
 
+#include <gdk/gdkwayland.h>
+
 namespace snl::gtk {
 namespace {
 
@@ -27,5 +29,7 @@ gboolean CompositingInFullScreenOnly::on_leave(WebKitWebView* view, gpointer) {
   set_policy(view, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   return FALSE;
 }
+
+bool compositing_can_switch_off() { return !GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default()); }
 
 }  // namespace snl::gtk

@@ -26,4 +26,8 @@ class CompositingInFullScreenOnly {
   glib::SignalConnection leave_;
 };
 
+// Under Wayland the web process of WebKitGTK 2.50 now and then ends (SIGSEGV) as compositing goes
+// off when a full-screen video leaves full screen; there the window keeps compositing throughout.
+bool compositing_can_switch_off();
+
 }  // namespace snl::gtk

@@ -34,8 +34,11 @@ void apply_https_rules(CURL* easy, const std::optional<std::string>& extra_ca_fi
 std::string describe_failure(CURLcode code, const char* error_text) {
   if (code == CURLE_UNSUPPORTED_PROTOCOL)
     return "not allowed: the request was redirected to a non-https address";
-  if (error_text != nullptr && error_text[0] != '\0') return error_text;
-  return curl_easy_strerror(code);
+  const std::string detail =
+      error_text != nullptr && error_text[0] != '\0' ? error_text : curl_easy_strerror(code);
+  // The page tells the site's fault (a certificate we refused) from the user's connection by this prefix.
+  if (code == CURLE_PEER_FAILED_VERIFICATION) return "certificate refused: " + detail;
+  return detail;
 }
 
 }  // namespace snl::services

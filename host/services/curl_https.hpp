@@ -12,7 +12,8 @@ namespace snl::services {
 // loopback), and no signals from curl.
 void apply_https_rules(CURL* easy, const std::optional<std::string>& extra_ca_file, char* error_text);
 
-// The failure's text for a finished transfer.
+// The failure's text for a finished transfer; a refused server certificate starts with
+// "certificate refused: ".
 std::string describe_failure(CURLcode code, const char* error_text);
 
 }  // namespace snl::services

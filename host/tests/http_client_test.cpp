@@ -237,7 +237,20 @@ TEST_F(HttpClientTest, SendsMethodBodyAndTheHeadersAPageCannotSet) {
 TEST_F(HttpClientTest, DoesNotTrustAServerOutsideTheTrustedStore) {
   HttpClient client(HttpClientSettings{});
   const auto head = head_of(client, client.send(get("/hello")));
-  EXPECT_TRUE(std::holds_alternative<HttpFailure>(head));
+  ASSERT_TRUE(std::holds_alternative<HttpFailure>(head));
+  EXPECT_EQ(std::get<HttpFailure>(head).text.rfind("certificate refused: ", 0), 0U)
+      << std::get<HttpFailure>(head).text;
+}
+
+TEST_F(HttpClientTest, AFailedConnectionIsNotACertificateRefusal) {
+  HttpClient client(trusting());
+  auto request = get("/hello");
+  const auto port = request.url.rfind(':');
+  request.url = request.url.substr(0, port) + ":1/hello";
+  const auto head = head_of(client, client.send(request));
+  ASSERT_TRUE(std::holds_alternative<HttpFailure>(head));
+  EXPECT_EQ(std::get<HttpFailure>(head).text.find("certificate"), std::string::npos)
+      << std::get<HttpFailure>(head).text;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 import type { UseQueryResult } from '@tanstack/react-query';
 import type { ReactNode } from 'react';
 import { ErrorBox } from './ErrorBox';
+import { SourceHealthNote } from './SourceHealthNote';
 
 interface QueryViewProps<T> {
   query: UseQueryResult<T, Error>;
@@ -14,7 +15,14 @@ interface QueryViewProps<T> {
 export function QueryView<T>({ query, placeholder, errorClassName, children }: QueryViewProps<T>) {
   if (query.data !== undefined) return children(query.data);
   if (query.isError) {
-    return <ErrorBox message={query.error.message} onRetry={() => void query.refetch()} className={errorClassName} />;
+    return (
+      <ErrorBox
+        message={query.error.message}
+        note={<SourceHealthNote error={query.error} />}
+        onRetry={() => void query.refetch()}
+        className={errorClassName}
+      />
+    );
   }
   return placeholder;
 }

@@ -13,5 +13,6 @@ export {
 export * from './anime';
 export * from './manga';
 export { useLibrary } from './use-library';
+export { useSourceHealth } from './use-source-health';
 export { UnsavedLibraryAlert } from './UnsavedLibraryAlert';
 export { IS_ANDROID } from './platform';

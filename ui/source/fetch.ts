@@ -1,6 +1,8 @@
 import { currentHost } from '../host';
 import { ApiError } from './api-error';
+import { healthKeyOf, noteOutcome, sourceFailure } from './health';
 import {
+  CERTIFICATE_TEXT,
   CONNECTION_TEXT,
   EMPTY_PAGE_TEXT,
   INVALID_FORM_ANSWER_TEXT,
@@ -8,6 +10,7 @@ import {
   TIMEOUT_TEXT,
   errorStatusText,
 } from './messages';
+import { MAX_PAGE_BYTES, OversizedPageError, PAGE_NOT_FOUND_TEXT, boundedText } from './page-size';
 
 export const SOURCE_USER_AGENT =
   'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/136.0.0.0 Safari/537.36';
@@ -84,15 +87,42 @@ export function onSourceRequestsReleased(listener: () => void): () => void {
 }
 
 interface Exchange {
+  url: string;
   response: Response;
   release: () => void;
+  timedOut: () => boolean;
+  startedAt: number;
+}
+
+// The host's client starts the text of a refused server certificate so.
+const CERTIFICATE_FAILURE = 'certificate refused';
+
+function hostFailureKind(failure: unknown): 'certificate' | 'connect' {
+  const text = failure instanceof Error ? failure.message : String(failure);
+  return text.startsWith(CERTIFICATE_FAILURE) ? 'certificate' : 'connect';
+}
+
+const HOST_FAILURE_TEXTS: Record<'timeout' | 'certificate' | 'connect', string> = {
+  timeout: TIMEOUT_TEXT,
+  certificate: CERTIFICATE_TEXT,
+  connect: CONNECTION_TEXT,
+};
+
+// A missing item is the site answering, not the site failing.
+const ANSWERING_STATUSES = new Set([404, 410]);
+
+function noteAnswered(url: string, ms: number): void {
+  const key = healthKeyOf(url);
+  if (key) noteOutcome(key, { kind: 'answered', ms });
 }
 
 async function exchange(url: string, options: SourceFetchOptions): Promise<Exchange> {
   const { signal, timedOut, release } = requestSignal(options.signal);
   let response: Response;
+  let startedAt: number;
   try {
     await requestsOpen;
+    startedAt = Date.now();
     // A cancellation while held reaches the host as an aborted signal and fails at once.
     response = await currentHost().fetch(url, {
       method: options.method ?? 'GET',
@@ -103,15 +133,19 @@ async function exchange(url: string, options: SourceFetchOptions): Promise<Excha
   } catch (failure) {
     release();
     if (options.signal?.aborted) throw failure;
-    throw new ApiError(timedOut() ? TIMEOUT_TEXT : CONNECTION_TEXT);
+    const kind = timedOut() ? 'timeout' : hostFailureKind(failure);
+    throw sourceFailure(new ApiError(HOST_FAILURE_TEXTS[kind]), url, kind);
   }
   if (response.status < 200 || response.status > 299) {
     release();
     // Nobody reads an error page; let the host stop receiving it.
     response.body?.cancel().catch(() => undefined);
-    throw new ApiError(errorStatusText(response.status), response.status);
+    const error = new ApiError(errorStatusText(response.status), response.status);
+    if (!ANSWERING_STATUSES.has(response.status)) throw sourceFailure(error, url, 'status');
+    noteAnswered(url, Date.now() - startedAt);
+    throw error;
   }
-  return { response, release };
+  return { url, response, release, timedOut, startedAt };
 }
 
 /**
@@ -119,38 +153,76 @@ async function exchange(url: string, options: SourceFetchOptions): Promise<Excha
  * attached to the returned response, so a body still arriving at the limit is cut off.
  */
 export async function sourceFetch(url: string, options: SourceFetchOptions = {}): Promise<Response> {
-  return (await exchange(url, options)).response;
+  const answer = await exchange(url, options);
+  noteAnswered(url, Date.now() - answer.startedAt);
+  return answer.response;
 }
 
-/** The body as text, or the caller's cancellation, or `failureText` for any other failure. */
-async function readBody(
-  { response, release }: Exchange,
+/** The body as `read` gives it, or the caller's cancellation, or `failureText` for any other failure. */
+async function readBody<T>(
+  answer: Exchange,
   signal: AbortSignal | undefined,
   failureText: string,
-): Promise<string> {
+  read: (response: Response) => Promise<T>,
+): Promise<T> {
   try {
-    return await response.text();
+    return await read(answer.response);
   } catch (failure) {
     if (signal?.aborted) throw failure;
-    throw new ApiError(failureText);
+    throw sourceFailure(new ApiError(failureText), answer.url, answer.timedOut() ? 'timeout' : 'unreadable');
   } finally {
-    release();
+    answer.release();
   }
 }
 
-function parseJson(text: string, failureText: string): unknown {
+const wholeText = (response: Response) => response.text();
+
+function parseJson(text: string, url: string, failureText: string): unknown {
   try {
     return JSON.parse(text) as unknown;
   } catch {
-    throw new ApiError(failureText);
+    throw sourceFailure(new ApiError(failureText), url, 'unreadable');
   }
 }
 
-export async function fetchHtml(url: string, signal?: AbortSignal): Promise<Document> {
-  const text = await readBody(await exchange(url, { signal }), signal, TIMEOUT_TEXT);
-  if (text.trim() === '') throw new ApiError(EMPTY_PAGE_TEXT);
+/** A page that has arrived; it counts as its source answering once its reader found what it needs. */
+export interface LoadedPage {
+  doc: Document;
+  countAnswer: () => void;
+}
+
+/** A page over the size bound is refused with the adapter's `notFoundText`, unread and unparsed. */
+export async function loadHtml(
+  url: string,
+  signal?: AbortSignal,
+  notFoundText = PAGE_NOT_FOUND_TEXT,
+): Promise<LoadedPage> {
+  const answer = await exchange(url, { signal });
+  const text = await readBody(answer, signal, TIMEOUT_TEXT, (response) => boundedText(response, MAX_PAGE_BYTES));
+  const ms = Date.now() - answer.startedAt;
+  if (text === null) throw new OversizedPageError(notFoundText, 404);
+  if (text.trim() === '') throw sourceFailure(new ApiError(EMPTY_PAGE_TEXT), url, 'unreadable');
   // A parsed document runs no scripts; its links stay as written.
-  return new DOMParser().parseFromString(text, 'text/html');
+  const doc = new DOMParser().parseFromString(text, 'text/html');
+  return { doc, countAnswer: () => noteAnswered(url, ms) };
+}
+
+/** A page whatever it holds: its arrival counts as the source answering. */
+export async function fetchHtml(
+  url: string,
+  signal?: AbortSignal,
+  notFoundText = PAGE_NOT_FOUND_TEXT,
+): Promise<Document> {
+  const page = await loadHtml(url, signal, notFoundText);
+  page.countAnswer();
+  return page.doc;
+}
+
+/** A body read whole counts as the source's answer, its time the request's. */
+async function answeredText(answer: Exchange, signal: AbortSignal | undefined, failureText: string): Promise<string> {
+  const text = await readBody(answer, signal, failureText, wholeText);
+  noteAnswered(answer.url, Date.now() - answer.startedAt);
+  return text;
 }
 
 export async function fetchJson(
@@ -158,8 +230,8 @@ export async function fetchJson(
   headers: Record<string, string> = {},
   signal?: AbortSignal,
 ): Promise<unknown> {
-  const text = await readBody(await exchange(url, { headers, signal }), signal, INVALID_JSON_TEXT);
-  return parseJson(text, INVALID_JSON_TEXT);
+  const text = await answeredText(await exchange(url, { headers, signal }), signal, INVALID_JSON_TEXT);
+  return parseJson(text, url, INVALID_JSON_TEXT);
 }
 
 function originOf(url: string): string {
@@ -189,5 +261,5 @@ export async function postForm(
       Referer: referrer,
     },
   });
-  return parseJson(await readBody(answer, signal, INVALID_FORM_ANSWER_TEXT), INVALID_FORM_ANSWER_TEXT);
+  return parseJson(await answeredText(answer, signal, INVALID_FORM_ANSWER_TEXT), url, INVALID_FORM_ANSWER_TEXT);
 }

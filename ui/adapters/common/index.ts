@@ -27,5 +27,7 @@ export type { KindTab } from './paths';
 export { decodePlayerUrl, playableSource } from './player';
 export type { AnimeListItem, NamedLink, PagedList, Pagination, StreamSource } from './records';
 export { elementText, lastSegment, namedLinks, posterOf } from './text';
+export { POSTER_WIDTH, sizedPicture } from './picture-size';
 export { LITERAL_LIMITS, LiteralError, readLiteral } from './literal';
 export type { Literal, LiteralLimits, LiteralObject } from './literal';
+export { MAX_LIST_ITEMS, listItems } from './items';

@@ -1,5 +1,6 @@
 import { pictureUrl } from '../../source';
 import { canonicalId } from './ids';
+import { sizedPicture, srcsetChoice } from './picture-size';
 import type { NamedLink } from './records';
 
 /**
@@ -22,10 +23,14 @@ export function lastSegment(link: string | null | undefined): string {
   return last === undefined ? '' : canonicalId(last);
 }
 
-/** A card's picture, lazy "data-src" first, then "src"; empty unless an absolute web address. */
+/**
+ * A card's picture at the size a poster needs: from its (lazy) "srcset" when it has one, else lazy
+ * "data-src", then "src"; empty unless an absolute web address.
+ */
 export function posterOf(image: Element | null): string {
+  const offered = srcsetChoice(image?.getAttribute('data-srcset') || image?.getAttribute('srcset'));
   const lazy = image?.getAttribute('data-src');
-  return pictureUrl(lazy || image?.getAttribute('src')) ?? '';
+  return sizedPicture(pictureUrl(offered || lazy || image?.getAttribute('src'))) ?? '';
 }
 
 /** Links with both an id and a text, in page order. */

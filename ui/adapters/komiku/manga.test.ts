@@ -25,7 +25,7 @@ describe('requests', () => {
   it('gives a list page from the listing host with covers on the site and no total', async () => {
     serveSites(() => html(listHtml));
     const list = await fetchMangaList('latest', 2);
-    expect(list.items[1]?.posterUrl).toBe('https://komiku.org/uploads/manga/solo-leveling/cover.jpg?w=300');
+    expect(list.items[1]?.posterUrl).toBe('https://komiku.org/uploads/manga/solo-leveling/cover.jpg?w=420');
     expect(list.pagination).toEqual({
       currentPage: 2,
       prevPage: 1,

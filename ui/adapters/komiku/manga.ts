@@ -1,7 +1,13 @@
-import { fetchHtml, sourceBase } from '../../source';
+import { fetchHtml, readListPage, readPage, sourceBase } from '../../source';
 import { widenedSearch } from '../kitsu';
 import { encodeId, pageBounds, type PagedList } from '../common';
-import { parseMangaChapter, parseMangaDetail, parseMangaList } from './parsers';
+import {
+  CHAPTER_NOT_FOUND_TEXT,
+  MANGA_NOT_FOUND_TEXT,
+  parseMangaChapter,
+  parseMangaDetail,
+  parseMangaList,
+} from './parsers';
 import { mangaListPath, mangaSearchPath } from './paths';
 import type { ChapterPages, MangaDetail, MangaSummary } from './records';
 
@@ -10,10 +16,11 @@ export async function fetchMangaList(
   page = 1,
   signal?: AbortSignal,
 ): Promise<PagedList<MangaSummary>> {
-  const doc = await fetchHtml(sourceBase('komikuApi') + mangaListPath(category, page), signal);
-  const { items, hasNextPage } = parseMangaList(doc, sourceBase('komiku'));
-  // The site tells only whether a next page exists, never how many there are.
-  return { items, pagination: pageBounds(page, hasNextPage ? page + 1 : null, null) };
+  return readListPage(sourceBase('komikuApi') + mangaListPath(category, page), signal, (doc) => {
+    const { items, hasNextPage } = parseMangaList(doc, sourceBase('komiku'));
+    // The site tells only whether a next page exists, never how many there are.
+    return { items, pagination: pageBounds(page, hasNextPage ? page + 1 : null, null) };
+  });
 }
 
 /** One page of the listing host's own title search. */
@@ -24,12 +31,22 @@ export async function searchMangaBase(text: string, signal?: AbortSignal): Promi
 
 export async function fetchMangaDetail(id: string, signal?: AbortSignal): Promise<MangaDetail> {
   const base = sourceBase('komiku');
-  return parseMangaDetail(await fetchHtml(`${base}/manga/${encodeId(id)}/`, signal), id, base);
+  return readPage(
+    `${base}/manga/${encodeId(id)}/`,
+    signal,
+    (doc) => parseMangaDetail(doc, id, base),
+    MANGA_NOT_FOUND_TEXT,
+  );
 }
 
 export async function fetchMangaChapter(id: string, signal?: AbortSignal): Promise<ChapterPages> {
   const base = sourceBase('komiku');
-  return parseMangaChapter(await fetchHtml(`${base}/${encodeId(id)}/`, signal), id, base);
+  return readPage(
+    `${base}/${encodeId(id)}/`,
+    signal,
+    (doc) => parseMangaChapter(doc, id, base),
+    CHAPTER_NOT_FOUND_TEXT,
+  );
 }
 
 /** The listing host's search widened by the alternative titles Kitsu knows, best first. */

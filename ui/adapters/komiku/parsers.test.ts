@@ -30,7 +30,7 @@ describe('parseMangaList', () => {
     expect(list.items[0]).toEqual({
       id: 'one-piece-indonesia',
       title: 'One Piece',
-      posterUrl: 'https://thumbnail.komiku.org/uploads/manga/one-piece/manga_thumbnail-One-Piece.jpg?w=300',
+      posterUrl: 'https://thumbnail.komiku.org/uploads/manga/one-piece/manga_thumbnail-One-Piece.jpg?w=420',
       type: 'Manga',
       latestChapter: 'Chapter 1133',
       updated: '2 jam lalu',
@@ -38,7 +38,7 @@ describe('parseMangaList', () => {
   });
 
   it('resolves a relative lazy cover against the site and replaces its query', () => {
-    expect(list.items[1]?.posterUrl).toBe('https://komiku.org/uploads/manga/solo-leveling/cover.jpg?w=300');
+    expect(list.items[1]?.posterUrl).toBe('https://komiku.org/uploads/manga/solo-leveling/cover.jpg?w=420');
   });
 
   it.each([

@@ -1,3 +1,4 @@
+import { listItems } from '../common';
 import { ApiError, pictureUrl } from '../../source';
 import type { ChapterEntry, ChapterPages, MangaDetail, MangaSummary } from './records';
 import { cleanText, imageFallbackUrl, imageUrl, infoValue, listPosterUrl, slugFromUrl } from './text';
@@ -15,7 +16,7 @@ function parseCard(card: Element, siteBase: string): MangaSummary | null {
   const id = slugFromUrl(link?.getAttribute('href'));
   const title = cleanText(card.querySelector('.kan h3'));
   if (!id || !title) return null;
-  const chapterLinks = card.querySelectorAll('.new1 a');
+  const chapterLinks = listItems(card, '.new1 a');
   const latest = chapterLinks[chapterLinks.length - 1];
   const updated = (cleanText(card.querySelector('.kan .judul2'))?.split('|')[1] ?? '').trim();
   return {
@@ -30,7 +31,7 @@ function parseCard(card: Element, siteBase: string): MangaSummary | null {
 
 /** Cards of a list or search page; images resolve against the site even on the listing host. */
 export function parseMangaList(doc: Document, siteBase: string): MangaListPage {
-  const items = [...doc.querySelectorAll('.bge')]
+  const items = listItems(doc, '.bge')
     .map((card) => parseCard(card, siteBase))
     .filter((item): item is MangaSummary => item !== null);
   return { items, hasNextPage: doc.querySelector("[hx-get*='/page/']") !== null };
@@ -38,7 +39,7 @@ export function parseMangaList(doc: Document, siteBase: string): MangaListPage {
 
 function parseChapters(doc: Document): ChapterEntry[] {
   const chapters: ChapterEntry[] = [];
-  for (const row of doc.querySelectorAll('#Daftar_Chapter tr')) {
+  for (const row of listItems(doc, '#Daftar_Chapter tr')) {
     const link = row.querySelector('td.judulseries a');
     const id = slugFromUrl(link?.getAttribute('href'));
     const title = cleanText(link);
@@ -68,7 +69,7 @@ export function parseMangaDetail(doc: Document, id: string, siteBase: string): M
     author: infoValue(doc, 'Author') ?? infoValue(doc, 'Pengarang'),
     status: infoValue(doc, 'Status'),
     readingDirection: infoValue(doc, 'Cara Baca'),
-    genres: [...doc.querySelectorAll('.inftable ul.genre li')]
+    genres: listItems(doc, '.inftable ul.genre li')
       .map((genre) => cleanText(genre))
       .filter((genre): genre is string => genre !== null),
     synopsis: cleanText(doc.querySelector('p.desc')) ?? cleanText(doc.querySelector('#Sinopsis p')),
@@ -81,7 +82,7 @@ export function parseMangaDetail(doc: Document, id: string, siteBase: string): M
 const isMarkedPage = (image: Element) => image.classList.contains('klazy') && /^\d+$/.test(image.id);
 
 export function parseMangaChapter(doc: Document, id: string, siteBase: string): ChapterPages {
-  const all = [...doc.querySelectorAll('#Baca_Komik img')];
+  const all = listItems(doc, '#Baca_Komik img');
   const marked = all.filter(isMarkedPage);
   const pages: { url: string; fallback: string | null }[] = [];
   for (const image of marked.length > 0 ? marked : all) {

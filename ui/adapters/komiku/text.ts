@@ -1,5 +1,5 @@
 import { pictureUrl } from '../../source';
-import { canonicalId } from '../common';
+import { canonicalId, listItems, POSTER_WIDTH } from '../common';
 
 /** Text with white space runs folded to one space; null when absent or empty. */
 export function cleanText(element: Element | null | undefined): string | null {
@@ -33,12 +33,12 @@ export function imageUrl(image: Element | null | undefined, siteBase: string): s
   return pictureUrl(link, siteBase);
 }
 
-/** A list cover at the width the cards show. */
+/** A list cover at the width the cards need on a 2× screen. */
 export function listPosterUrl(image: Element | null | undefined, siteBase: string): string | null {
   const url = imageUrl(image, siteBase);
   if (url === null) return null;
   const resized = new URL(url);
-  resized.search = '?w=300';
+  resized.search = `?w=${POSTER_WIDTH}`;
   return resized.href;
 }
 
@@ -47,8 +47,8 @@ const LETTER_OR_DIGIT = /[\p{L}\p{N}]/u;
 /** The value of the first info row whose label starts with `label`; null when it says nothing. */
 export function infoValue(doc: Document, label: string): string | null {
   const wanted = label.toLowerCase();
-  for (const row of doc.querySelectorAll('.inftable tr')) {
-    const cells = row.querySelectorAll('td');
+  for (const row of listItems(doc, '.inftable tr')) {
+    const cells = listItems(row, 'td');
     if (!(cells[0]?.textContent ?? '').trim().toLowerCase().startsWith(wanted)) continue;
     const value = cleanText(cells[1]);
     return value !== null && LETTER_OR_DIGIT.test(value) ? value : null;

@@ -1,7 +1,7 @@
 // The site as it is served now: server-rendered pages without theme classes or headings, so these
 // parsers go by addresses, the head's metas and "Label: Value" rows rather than by class names.
 import { pictureUrl } from '../../source';
-import { canonicalId, type NamedLink } from '../common';
+import { canonicalId, listItems, sizedPicture, type NamedLink } from '../common';
 import { oploverzLink } from './links';
 import type { EpisodeRef, OploverzItem } from './records';
 import { documentTitle, ownMeta } from './page-head';
@@ -52,7 +52,7 @@ function spacedText(element: Element): string {
 /** Every series and movie linked from the A–Z list, each once, in page order. */
 export function parseTitleIndex(doc: Document, base: string): OploverzItem[] {
   const items = new Map<string, OploverzItem>();
-  for (const link of doc.querySelectorAll('a[href]')) {
+  for (const link of listItems(doc, 'a[href]')) {
     const url = oploverzLink(link.getAttribute('href'), base);
     const [, kind, slug] = (url === null ? null : TITLE_PATH.exec(new URL(url).pathname)) ?? [];
     const title = folded(link);
@@ -68,7 +68,7 @@ export function parseTitleIndex(doc: Document, base: string): OploverzItem[] {
 function readFacts(doc: Document): { fact: Fact; row: Element }[] {
   const facts: { fact: Fact; row: Element }[] = [];
   const seen = new Set<string>();
-  for (const row of contentOf(doc).querySelectorAll('li')) {
+  for (const row of listItems(contentOf(doc), 'li')) {
     if (row.childElementCount > 0) continue;
     const [, label, value] = FACT_ROW.exec(folded(row)) ?? [];
     if (label === undefined || value === undefined || value === '' || seen.has(label)) continue;
@@ -125,15 +125,15 @@ function readSynopsis(doc: Document, factsList: Element | null | undefined): str
 
 /** The cover named after the slug, else the head's picture; the advertising banners above it never count. */
 function readPoster(doc: Document, slug: string | null, base: string): string | null {
-  const images = [...contentOf(doc).querySelectorAll('img[src]')];
+  const images = listItems(contentOf(doc), 'img[src]');
   const cover =
     slug === null ? undefined : images.find((image) => image.getAttribute('alt')?.trim() === `cover-${slug}`);
-  return pictureUrl(cover?.getAttribute('src') ?? ownMeta(doc, 'og:image'), base);
+  return sizedPicture(pictureUrl(cover?.getAttribute('src') ?? ownMeta(doc, 'og:image'), base));
 }
 
 /** "Tonton Sekarang": the link (round a button) to the page that plays the title. */
 function readWatchLink(doc: Document, base: string): string | null {
-  const link = [...contentOf(doc).querySelectorAll('a[href]')].find((element) => WATCH_LINK.test(folded(element)));
+  const link = listItems(contentOf(doc), 'a[href]').find((element) => WATCH_LINK.test(folded(element)));
   return oploverzLink(link?.getAttribute('href'), base);
 }
 
@@ -151,7 +151,7 @@ function readEpisodes(doc: Document, base: string, pageUrl: string): EpisodeRef[
   const path = titlePathOf(pageUrl);
   const ownSlug = path?.kind === 'series' ? path.slug : null;
   const episodes = new Map<string, EpisodeRef>();
-  for (const link of contentOf(doc).querySelectorAll('a[href]')) {
+  for (const link of listItems(contentOf(doc), 'a[href]')) {
     const url = oploverzLink(link.getAttribute('href'), base);
     const [, slug, segment] = (url === null ? null : EPISODE_PATH.exec(new URL(url).pathname)) ?? [];
     if (url === null || segment === undefined || episodes.has(url)) continue;

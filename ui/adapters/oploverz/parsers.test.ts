@@ -33,7 +33,7 @@ describe('cards', () => {
       posterUrl: 'https://oploverz.am/wp-content/uploads/2021/01/tenki-no-ko.jpg',
     });
     expect(cards[2]?.posterUrl).toBe(
-      'https://i0.wp.com/oploverz.am/wp-content/uploads/2025/10/reze.jpg?resize=247,350',
+      'https://i0.wp.com/oploverz.am/wp-content/uploads/2025/10/reze.jpg?resize=420,595',
     );
   });
 

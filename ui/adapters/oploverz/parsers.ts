@@ -1,6 +1,14 @@
 // The old WordPress theme, which a mirror may still run.
 import { ApiError, pictureUrl } from '../../source';
-import { canonicalId, lastSegment, movieId, type AnimeListItem, type NamedLink } from '../common';
+import {
+  canonicalId,
+  lastSegment,
+  listItems,
+  movieId,
+  sizedPicture,
+  type AnimeListItem,
+  type NamedLink,
+} from '../common';
 import { oploverzLink } from './links';
 import type { EpisodeRef, MovieDetail, MovieInfo, MovieInfoLabel, OploverzItem } from './records';
 
@@ -18,7 +26,7 @@ function folded(element: Element | null | undefined): string {
 
 export function parseCards(doc: Document, base: string): OploverzItem[] {
   const items: OploverzItem[] = [];
-  for (const card of doc.querySelectorAll('.listupd article.bs a.tip')) {
+  for (const card of listItems(doc, '.listupd article.bs a.tip')) {
     const url = oploverzLink(card.getAttribute('href'), base) ?? '';
     const slug = url === '' ? '' : animeSlug(url);
     const title = (card.getAttribute('title') ?? '').trim() || (card.querySelector('.tt')?.textContent ?? '').trim();
@@ -27,7 +35,7 @@ export function parseCards(doc: Document, base: string): OploverzItem[] {
       title,
       url,
       slug,
-      posterUrl: pictureUrl(card.querySelector('img')?.getAttribute('src'), base),
+      posterUrl: sizedPicture(pictureUrl(card.querySelector('img')?.getAttribute('src'), base)),
       type: (card.querySelector('.typez')?.textContent ?? '').trim(),
     });
   }
@@ -53,7 +61,7 @@ function isInfoLabel(label: string): label is MovieInfoLabel {
 
 function parseInfo(doc: Document): MovieInfo[] {
   const info: MovieInfo[] = [];
-  for (const span of doc.querySelectorAll('.info-content .spe span')) {
+  for (const span of listItems(doc, '.info-content .spe span')) {
     const bold = folded(span.querySelector('b'));
     const label = bold.replace(/:$/, '');
     const value = folded(span).slice(bold.length).trim();
@@ -63,7 +71,9 @@ function parseInfo(doc: Document): MovieInfo[] {
 }
 
 function parseSynopsis(doc: Document, title: string): string[] {
-  const paragraphs = [...doc.querySelectorAll('.entry-content p')].map(folded).filter((text) => text !== '');
+  const paragraphs = listItems(doc, '.entry-content p')
+    .map(folded)
+    .filter((text) => text !== '');
   const [first, ...rest] = paragraphs;
   // The site often opens the description with the title itself.
   if (first === undefined || title === '' || !first.startsWith(title)) return paragraphs;
@@ -75,14 +85,14 @@ export function parseMovieDetail(doc: Document, base: string): MovieDetail {
   const title = folded(doc.querySelector('h1.entry-title'));
   if (title === '') throw new ApiError(MOVIE_NOT_FOUND_TEXT, 404);
   const genres: NamedLink[] = [];
-  for (const link of doc.querySelectorAll('.genxed a')) {
+  for (const link of listItems(doc, '.genxed a')) {
     const id = lastSegment(link.getAttribute('href'));
     const name = folded(link);
     if (id && name) genres.push({ id, title: name });
   }
   return {
     title,
-    posterUrl: pictureUrl(doc.querySelector('.thumb img')?.getAttribute('src'), base),
+    posterUrl: sizedPicture(pictureUrl(doc.querySelector('.thumb img')?.getAttribute('src'), base)),
     synopsis: parseSynopsis(doc, title),
     genres,
     info: parseInfo(doc),
@@ -92,7 +102,7 @@ export function parseMovieDetail(doc: Document, base: string): MovieDetail {
 
 export function parseEpisodeRefs(doc: Document, base: string): EpisodeRef[] {
   const refs: EpisodeRef[] = [];
-  for (const link of doc.querySelectorAll('.eplister ul li a')) {
+  for (const link of listItems(doc, '.eplister ul li a')) {
     const numberText = folded(link.querySelector('.epl-num'));
     const number = numberText === '' ? Number.NaN : Number(numberText);
     const url = oploverzLink(link.getAttribute('href'), base);

@@ -1,11 +1,11 @@
-import { ApiError, fetchHtml, sourceBase } from '../../source';
+import { ApiError, type LoadedPage, loadHtml, readLoadedPage, readPage, sourceBase } from '../../source';
 import { parseListing } from './pages';
 import type { OploverzItem } from './records';
 
 /** The page, or null when the site answers that it has no such page. */
-export async function fetchOr404(url: string, signal?: AbortSignal): Promise<Document | null> {
+export async function fetchOr404(url: string, signal?: AbortSignal): Promise<LoadedPage | null> {
   try {
-    return await fetchHtml(url, signal);
+    return await loadHtml(url, signal);
   } catch (failure) {
     if (failure instanceof ApiError && failure.status === 404) return null;
     throw failure;
@@ -18,7 +18,9 @@ export async function fetchOr404(url: string, signal?: AbortSignal): Promise<Doc
  */
 export async function searchTitles(text: string, signal?: AbortSignal): Promise<OploverzItem[]> {
   const base = sourceBase('oploverz');
-  const index = await fetchOr404(`${base}/series`, signal);
-  const doc = index ?? (await fetchHtml(`${base}/?s=${encodeURIComponent(text)}`, signal));
-  return parseListing(doc, base);
+  const indexUrl = `${base}/series`;
+  const index = await fetchOr404(indexUrl, signal);
+  const listing = (doc: Document) => parseListing(doc, base);
+  if (index !== null) return readLoadedPage(indexUrl, index, listing);
+  return readPage(`${base}/?s=${encodeURIComponent(text)}`, signal, listing);
 }

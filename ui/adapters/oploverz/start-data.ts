@@ -1,4 +1,4 @@
-import { LiteralError, readLiteral, type Literal, type LiteralObject } from '../common';
+import { listItems, LiteralError, readLiteral, type Literal, type LiteralObject } from '../common';
 
 // The server hands each layout's and page's data to the framework's start call as
 // `kit.start(app, element, { node_ids, data: [...], … })`; the list after "data:" is a literal.
@@ -11,7 +11,7 @@ function isObject(value: Literal | undefined): value is LiteralObject {
 
 /** The data of every layout and page in the start-up script; null when there is none or it cannot be read. */
 export function readStartData(doc: Document): Literal[] | null {
-  for (const script of doc.querySelectorAll('script:not([src])')) {
+  for (const script of listItems(doc, 'script:not([src])')) {
     const text = script.textContent ?? '';
     const call = START_CALL.exec(text);
     if (!call) continue;

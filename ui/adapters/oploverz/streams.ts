@@ -1,5 +1,5 @@
 import { absoluteUrl, member } from '../../source';
-import { decodePlayerUrl } from '../common';
+import { decodePlayerUrl, listItems } from '../common';
 import { contentOf } from './live-pages';
 import type { OploverzStream } from './records';
 import { findRecord, readStartData } from './start-data';
@@ -32,7 +32,7 @@ function stream(url: string | null, label: string): OploverzStream | null {
 function readWordpressStreams(doc: Document, base: string): OploverzStream[] {
   return distinct([
     stream(absoluteUrl(doc.querySelector('#embed_holder iframe')?.getAttribute('src'), base), ''),
-    ...[...doc.querySelectorAll('select.mirror option')].map((option) =>
+    ...listItems(doc, 'select.mirror option').map((option) =>
       stream(decodePlayerUrl(option.getAttribute('value'), base), option.textContent ?? ''),
     ),
   ]);
@@ -54,7 +54,7 @@ function readLiveStreams(doc: Document, base: string): OploverzStream[] {
     }),
   );
   if (fromData.length > 0) return fromData;
-  const frames = [...contentOf(doc).querySelectorAll('iframe')];
+  const frames = listItems(contentOf(doc), 'iframe');
   return distinct(frames.map((frame) => stream(absoluteUrl(frame.getAttribute('src'), base), '')));
 }
 

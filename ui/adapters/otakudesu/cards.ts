@@ -1,4 +1,4 @@
-import { elementText, lastSegment, posterOf, type AnimeListItem } from '../common';
+import { elementText, lastSegment, listItems, posterOf, type AnimeListItem } from '../common';
 import type { ListCard } from './records';
 
 export type ListMode = 'ongoing' | 'completed';
@@ -34,7 +34,7 @@ export function toListItems(cards: ListCard[]): AnimeListItem[] {
 /** The cards of a ".venz" block of the front page or a status list. */
 export function parseListBlock(block: Element | null | undefined, mode: ListMode): ListCard[] {
   if (!block) return [];
-  return [...block.querySelectorAll('ul li')].map((card) => ({
+  return listItems(block, 'ul li').map((card) => ({
     title: elementText(card.querySelector('h2.jdlflm')),
     poster: posterOf(card.querySelector('.thumbz img')),
     episodes: elementText(card.querySelector('.epz'), /Episode (\S+)/),
@@ -45,7 +45,7 @@ export function parseListBlock(block: Element | null | undefined, mode: ListMode
 }
 
 export function parseGenreCards(doc: Document): ListCard[] {
-  return [...doc.querySelectorAll('.page .col-anime')].map((card) => ({
+  return listItems(doc, '.page .col-anime').map((card) => ({
     title: elementText(card.querySelector('.col-anime-title')),
     poster: posterOf(card.querySelector('.col-anime-cover img')),
     episodes: elementText(card.querySelector('.col-anime-eps'), /(\S+) Eps/),
@@ -57,7 +57,7 @@ const SUBTITLE_SUFFIX = /\s+(Subtitle Indonesia|Sub Indo)$/i;
 const EPISODE_RANGE_SUFFIX = /\s*\(Episode[^)]*\)$/i;
 
 export function parseSearchCards(doc: Document): ListCard[] {
-  return [...doc.querySelectorAll('ul.chivsrc li')].map((card) => {
+  return listItems(doc, 'ul.chivsrc li').map((card) => {
     const link = card.querySelector('h2 a');
     return {
       title: elementText(link).replace(SUBTITLE_SUFFIX, '').replace(EPISODE_RANGE_SUFFIX, ''),

@@ -1,4 +1,4 @@
-import { fetchHtml, sourceBase } from '../../source';
+import { readListPage, readPage, sourceBase } from '../../source';
 import { widenedSearch } from '../kitsu';
 import { parseGenreCards, parseSearchCards, toListItems } from './cards';
 import { parseGenres, parseHome, parseSchedule, parseStatusList } from './catalogue-parsers';
@@ -8,8 +8,8 @@ import type { HomeLists, ScheduleDay } from './records';
 
 export type AnimeStatus = 'ongoing' | 'complete';
 
-function otakudesuPage(path: string, signal?: AbortSignal): Promise<Document> {
-  return fetchHtml(sourceBase('otakudesu') + path, signal);
+function otakudesuPage<T>(path: string, signal: AbortSignal | undefined, parse: (doc: Document) => T): Promise<T> {
+  return readPage(sourceBase('otakudesu') + path, signal, parse);
 }
 
 function pageSuffix(page: number): string {
@@ -17,7 +17,7 @@ function pageSuffix(page: number): string {
 }
 
 export async function fetchHome(signal?: AbortSignal): Promise<HomeLists> {
-  return parseHome(await otakudesuPage('/', signal));
+  return otakudesuPage('/', signal, parseHome);
 }
 
 export async function fetchAnimeList(
@@ -25,15 +25,14 @@ export async function fetchAnimeList(
   page = 1,
   signal?: AbortSignal,
 ): Promise<PagedList<AnimeListItem>> {
-  const doc = await otakudesuPage(`/${status}-anime/${pageSuffix(page)}`, signal);
-  return {
+  return readListPage(`${sourceBase('otakudesu')}/${status}-anime/${pageSuffix(page)}`, signal, (doc) => ({
     items: parseStatusList(doc, status === 'complete' ? 'completed' : 'ongoing'),
     pagination: parsePagination(doc, page),
-  };
+  }));
 }
 
 export async function fetchGenres(signal?: AbortSignal): Promise<NamedLink[]> {
-  return parseGenres(await otakudesuPage('/genre-list/', signal));
+  return otakudesuPage('/genre-list/', signal, parseGenres);
 }
 
 export async function fetchGenrePage(
@@ -41,18 +40,21 @@ export async function fetchGenrePage(
   page = 1,
   signal?: AbortSignal,
 ): Promise<PagedList<AnimeListItem>> {
-  const doc = await otakudesuPage(`/genres/${encodeId(genreId)}/${pageSuffix(page)}`, signal);
-  return { items: toListItems(parseGenreCards(doc)), pagination: parsePagination(doc, page) };
+  return readListPage(`${sourceBase('otakudesu')}/genres/${encodeId(genreId)}/${pageSuffix(page)}`, signal, (doc) => ({
+    items: toListItems(parseGenreCards(doc)),
+    pagination: parsePagination(doc, page),
+  }));
 }
 
 export async function fetchSchedule(signal?: AbortSignal): Promise<ScheduleDay[]> {
-  return parseSchedule(await otakudesuPage('/jadwal-rilis/', signal));
+  return otakudesuPage('/jadwal-rilis/', signal, parseSchedule);
 }
 
 /** One page of the source's own title search. */
 export async function searchAnimeBase(text: string, signal?: AbortSignal): Promise<AnimeListItem[]> {
-  const doc = await otakudesuPage(`/?s=${encodeURIComponent(text)}&post_type=anime`, signal);
-  return toListItems(parseSearchCards(doc));
+  return otakudesuPage(`/?s=${encodeURIComponent(text)}&post_type=anime`, signal, (doc) =>
+    toListItems(parseSearchCards(doc)),
+  );
 }
 
 /** The source's search widened by the alternative titles Kitsu knows, best first. */

@@ -1,5 +1,5 @@
 import { ApiError } from '../../source';
-import { elementText, lastSegment, namedLinks, parseReleaseDate, posterOf, type NamedLink } from '../common';
+import { elementText, lastSegment, listItems, namedLinks, parseReleaseDate, posterOf, type NamedLink } from '../common';
 import type { AnimeDetail } from './records';
 
 export const ANIME_NOT_FOUND_TEXT = 'Anime tidak ditemukan.';
@@ -7,7 +7,7 @@ export const ANIME_NOT_FOUND_TEXT = 'Anime tidak ditemukan.';
 /** "Label: value" paragraphs keyed by lower-cased label; the value keeps any further colons. */
 function readInfo(doc: Document): Map<string, string> {
   const info = new Map<string, string>();
-  for (const paragraph of doc.querySelectorAll('.infozingle p')) {
+  for (const paragraph of listItems(doc, '.infozingle p')) {
     const [label = '', ...rest] = (paragraph.textContent ?? '').split(':');
     const value = rest.join(':').trim();
     if (label.trim() !== '' && value !== '') info.set(label.trim().toLowerCase(), value);
@@ -20,7 +20,7 @@ const EPISODE_NUMBER = /Episode\s+(\d+(?:\.\d+)?)/;
 
 /** The list after the first "episode" header that is not the batch header. */
 function episodeList(doc: Document): Element | null {
-  const header = [...doc.querySelectorAll('.smokelister')].find((candidate) => {
+  const header = listItems(doc, '.smokelister').find((candidate) => {
     const text = (candidate.textContent ?? '').toLowerCase();
     return text.includes('episode') && !text.includes('batch');
   });
@@ -29,7 +29,7 @@ function episodeList(doc: Document): Element | null {
 
 function parseEpisodes(list: Element | null): NamedLink[] {
   const episodes: NamedLink[] = [];
-  for (const link of list?.querySelectorAll('li a') ?? []) {
+  for (const link of list ? listItems(list, 'li a') : []) {
     const id = lastSegment(link.getAttribute('href'));
     const text = elementText(link);
     const number = EPISODE_NUMBER.exec(text)?.[1];
@@ -40,7 +40,7 @@ function parseEpisodes(list: Element | null): NamedLink[] {
 
 /** The date beside the first listed episode that has a link, the newest one. */
 function newestEpisodeDate(list: Element | null): string | null {
-  const newest = [...(list?.querySelectorAll('li') ?? [])].find((item) =>
+  const newest = (list ? listItems(list, 'li') : []).find((item) =>
     lastSegment(item.querySelector('a')?.getAttribute('href')),
   );
   return parseReleaseDate(elementText(newest?.querySelector('.zeebr')));
@@ -64,8 +64,10 @@ export function parseAnimeDetail(doc: Document, id: string): AnimeDetail {
     duration: fact('durasi'),
     aired: fact('tanggal rilis'),
     studios: fact('studio'),
-    genres: namedLinks(doc.querySelectorAll(".infozingle a[href*='/genres/']")),
-    synopsis: [...doc.querySelectorAll('.sinopc p')].map((p) => elementText(p)).filter((text) => text !== ''),
+    genres: namedLinks(listItems(doc, ".infozingle a[href*='/genres/']")),
+    synopsis: listItems(doc, '.sinopc p')
+      .map((p) => elementText(p))
+      .filter((text) => text !== ''),
     episodes: parseEpisodes(list),
     newestEpisodeDate: newestEpisodeDate(list),
   };

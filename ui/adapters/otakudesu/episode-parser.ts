@@ -1,5 +1,5 @@
 import { ApiError, absoluteUrl, decodeBase64Text, fieldsOf } from '../../source';
-import { elementText, lastSegment } from '../common';
+import { elementText, lastSegment, listItems } from '../common';
 import type { EpisodePage, StreamServer } from './records';
 import { OWN_STREAM_HOST_FRAGMENT } from './settings';
 
@@ -49,7 +49,7 @@ function mirrorData(encoded: string): Record<string, unknown> | null {
 
 function parseServers(doc: Document, context: EpisodeContext): StreamServer[] {
   const servers: StreamServer[] = [];
-  for (const mirror of doc.querySelectorAll('.mirrorstream ul li a[data-content]')) {
+  for (const mirror of listItems(doc, '.mirrorstream ul li a[data-content]')) {
     const name = elementText(mirror);
     if (EXCLUDED_MIRRORS.test(name)) continue;
     const data = mirrorData(mirror.getAttribute('data-content') ?? '');
@@ -76,7 +76,7 @@ function defaultStream(doc: Document, base: string): string | null {
 export function parseEpisodePage(doc: Document, context: EpisodeContext): EpisodePage {
   const title = elementText(doc.querySelector('.venutama h1.posttl'));
   if (title === '') throw new ApiError(EPISODE_NOT_FOUND_TEXT, 404);
-  const links = [...doc.querySelectorAll('.flir a')];
+  const links = listItems(doc, '.flir a');
   const textHas = (word: string) => (link: Element) => elementText(link).toLowerCase().includes(word);
   return {
     id: context.id,

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { dueForSave, hostLabel, isTextEntry, playerKeyAction, resumePosition } from './playback';
+import { dueForSave, hostLabel, playerKeyAction, resumePosition } from './playback';
 
 describe('resumePosition', () => {
   it.each([
@@ -50,19 +50,6 @@ describe('playerKeyAction', () => {
     expect(press('n')).toBeNull();
     expect(press('F', { shiftKey: true })).toBeNull();
     expect(press('f', { ctrlKey: true })).toBeNull();
-  });
-});
-
-describe('isTextEntry', () => {
-  it('gives keys to text fields but not to buttons or the page', () => {
-    const field = document.createElement('input');
-    const box = document.createElement('input');
-    box.type = 'checkbox';
-    expect(isTextEntry(field)).toBe(true);
-    expect(isTextEntry(document.createElement('textarea'))).toBe(true);
-    expect(isTextEntry(box)).toBe(false);
-    expect(isTextEntry(document.createElement('button'))).toBe(false);
-    expect(isTextEntry(document.body)).toBe(false);
   });
 });
 

@@ -1,4 +1,5 @@
 // Rules of the app's own video player, kept apart from the element so they can be checked alone.
+import { keyAction, keyHint, type KeyPress, type KeyTable } from '../keys/keyTable';
 
 export interface SavedPosition {
   position: number;
@@ -25,53 +26,22 @@ export function dueForSave(now: number, lastSavedAt: number | null, position: nu
 export type PlayerKeyAction =
   'toggle-play' | 'back' | 'forward' | 'fullscreen' | 'mute' | 'next-episode' | 'previous-episode';
 
-export interface KeyPress {
-  key: string;
-  shiftKey: boolean;
-  ctrlKey: boolean;
-  altKey: boolean;
-  metaKey: boolean;
-}
+export const PLAYER_KEYS: KeyTable<PlayerKeyAction> = [
+  { keys: [' ', 'k'], shift: false, action: 'toggle-play', label: 'putar atau jeda' },
+  { keys: ['ArrowLeft', 'j'], shift: false, action: 'back', label: `mundur ${SEEK_STEP_SECONDS} detik` },
+  { keys: ['ArrowRight', 'l'], shift: false, action: 'forward', label: `maju ${SEEK_STEP_SECONDS} detik` },
+  { keys: ['f'], shift: false, action: 'fullscreen', label: 'layar penuh' },
+  { keys: ['m'], shift: false, action: 'mute', label: 'bisu' },
+  { keys: ['n'], shift: true, action: 'next-episode', label: 'episode berikutnya' },
+  { keys: ['p'], shift: true, action: 'previous-episode', label: 'episode sebelumnya' },
+];
 
-/** The player's action for a key press; shortcuts of the system (with Control, Alt or Meta) are left alone. */
+/** The player's action for a key press. */
 export function playerKeyAction(press: KeyPress): PlayerKeyAction | null {
-  if (press.ctrlKey || press.altKey || press.metaKey) return null;
-  const key = press.key.length === 1 ? press.key.toLowerCase() : press.key;
-  if (press.shiftKey) {
-    if (key === 'n') return 'next-episode';
-    if (key === 'p') return 'previous-episode';
-    return null;
-  }
-  switch (key) {
-    case ' ':
-    case 'k':
-      return 'toggle-play';
-    case 'ArrowLeft':
-    case 'j':
-      return 'back';
-    case 'ArrowRight':
-    case 'l':
-      return 'forward';
-    case 'f':
-      return 'fullscreen';
-    case 'm':
-      return 'mute';
-    default:
-      return null;
-  }
+  return keyAction(PLAYER_KEYS, press);
 }
 
-/** Keys typed into a field belong to the field. */
-export function isTextEntry(target: EventTarget | null): boolean {
-  if (!(target instanceof HTMLElement)) return false;
-  if (target.isContentEditable || target instanceof HTMLTextAreaElement || target instanceof HTMLSelectElement)
-    return true;
-  if (!(target instanceof HTMLInputElement)) return false;
-  return !['button', 'checkbox', 'radio', 'range', 'reset', 'submit', 'color', 'file', 'image'].includes(target.type);
-}
-
-export const PLAYER_KEY_HINT =
-  'Spasi/K putar atau jeda · ←/→ atau J/L 10 detik · F layar penuh · M bisu · Shift+N/Shift+P episode berikutnya/sebelumnya';
+export const PLAYER_KEY_HINT = keyHint(PLAYER_KEYS);
 
 /** The codecs of the files the sources serve; "" from the element means no decoder for them. */
 export const COMMON_VIDEO_TYPE = 'video/mp4; codecs="avc1.42E01E, mp4a.40.2"';

@@ -1,7 +1,8 @@
 import { useEffect, type RefObject } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { watchPath } from '../../adapters/common';
-import { SEEK_STEP_SECONDS, isTextEntry, playerKeyAction, type PlayerKeyAction } from './playback';
+import { isInModal, isTextEntry } from '../keys/keyTable';
+import { SEEK_STEP_SECONDS, playerKeyAction, type PlayerKeyAction } from './playback';
 
 interface Neighbours {
   next: string | null;
@@ -48,7 +49,8 @@ export function usePlayerKeys(
     const onKey = (event: KeyboardEvent) => {
       const video = videoRef.current;
       // An element still waiting for its address leaves the keys to the page.
-      if (!video?.hasAttribute('src') || event.defaultPrevented || isTextEntry(event.target)) return;
+      if (!video?.hasAttribute('src') || event.defaultPrevented) return;
+      if (isTextEntry(event.target) || isInModal(event.target)) return;
       const action = playerKeyAction(event);
       if (action === null) return;
       // Also keeps Space from scrolling the page or pressing the focused button.

@@ -4,7 +4,9 @@ import { getLibrary } from '../store';
 import { installFakeHost } from '../../host/testing';
 import { freshLibraryEachTest } from '../testing/store-probe';
 import { emptyLibrary, progressMap, type Library } from '../types';
+import { MAX_FAVORITES_PER_KIND, MAX_HISTORY_PER_KIND } from '../bounds';
 import { BACKUP_FILTERS, backupFileName, exportBackup, importBackup, INVALID_BACKUP } from './backup';
+import { OVERSIZED_BACKUP } from './bounds';
 
 const local: Library = {
   ...emptyLibrary(),
@@ -225,5 +227,38 @@ describe('the reading modes in a backup', () => {
     loadReadingModes();
     await exportBackup();
     expect(new TextDecoder().decode(files.get('/home/u/backup.json'))).not.toContain('readingModes');
+  });
+});
+
+describe('the bounds of an import', () => {
+  const favorite = (i: number) => ({ animeId: `f${i}`, title: `F ${i}`, addedAt: i });
+  const mangaFavorite = (i: number) => ({ mangaId: `m${i}`, title: `M ${i}`, addedAt: i });
+  const watched = (i: number) => ({ animeId: `h${i}`, animeTitle: `H ${i}`, episodeId: `h${i}-1`, watchedAt: i });
+  const read = (i: number) => ({ mangaId: `r${i}`, title: `R ${i}`, chapterId: `r${i}-1`, readAt: i });
+  const entries = (count: number, entry: (i: number) => object) => Array.from({ length: count }, (_, i) => entry(i));
+
+  it.each([
+    ['anime favourites', 'favorites', MAX_FAVORITES_PER_KIND, favorite],
+    ['manga favourites', 'mangaFavorites', MAX_FAVORITES_PER_KIND, mangaFavorite],
+    ['history entries', 'history', MAX_HISTORY_PER_KIND, watched],
+    ['reading entries', 'reading', MAX_HISTORY_PER_KIND, read],
+  ])(
+    'refuses one more %s than the bound and changes nothing; takes the bound itself',
+    async (_, list, bound, entry) => {
+      diskHost(fileOf(JSON.stringify({ version: 1, [list]: entries(bound + 1, entry) })));
+      const before = { ...probe };
+      await expect(importBackup()).rejects.toThrow(OVERSIZED_BACKUP);
+      expect(probe).toEqual(before);
+      expect(getLibrary()).toEqual(local);
+
+      diskHost(fileOf(JSON.stringify({ version: 1, [list]: entries(bound, entry) })));
+      await expect(importBackup()).resolves.not.toBeNull();
+    },
+  );
+
+  it('says the bounds in a sentence', () => {
+    expect(OVERSIZED_BACKUP).toBe(
+      'Backup ini terlalu besar untuk diimpor. Sinelaya menerima paling banyak 2.000 favorit dan 5.000 judul riwayat untuk anime, begitu juga untuk manga.',
+    );
   });
 });

@@ -4,6 +4,7 @@ import { getReadingModes, holdsNoChoice, importReadingModes } from '../reading-m
 import { sanitizeLibrary } from '../sanitize';
 import { exportLibraryText, getLibrary, importLibrary } from '../store';
 import type { Library } from '../types';
+import { OVERSIZED_BACKUP, exceedsBounds } from './bounds';
 
 export const BACKUP_FILTERS = [{ name: 'Backup Sinelaya', extensions: ['json'] }];
 export const INVALID_BACKUP = 'File ini bukan backup Sinelaya yang valid.';
@@ -45,30 +46,48 @@ export async function exportBackup(): Promise<string | null> {
   return path;
 }
 
+/** Lets the window draw a frame between the steps of an import. */
+const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
+async function parsedFile(path: string): Promise<unknown> {
+  let bytes: Uint8Array;
+  try {
+    bytes = await readFile(path);
+  } catch {
+    throw new Error(INVALID_BACKUP);
+  }
+  await nextTask();
+  try {
+    // The decoder drops a leading byte-order mark and replaces invalid sequences.
+    return JSON.parse(new TextDecoder().decode(bytes)) as unknown;
+  } catch {
+    throw new Error(INVALID_BACKUP);
+  }
+}
+
 interface Backup {
   record: Library;
   /** Absent in a backup made before they were carried. */
   readingModes: unknown;
 }
 
-async function readBackup(path: string): Promise<Backup | null> {
-  try {
-    // The decoder drops a leading byte-order mark and replaces invalid sequences.
-    const parsed: unknown = JSON.parse(new TextDecoder().decode(await readFile(path)));
-    const record = sanitizeLibrary(parsed);
-    return record && { record, readingModes: member(parsed, 'readingModes') };
-  } catch {
-    return null;
-  }
+/** The file as a record: refused whole when it holds more than a real library, before any entry is read. */
+async function readBackup(path: string): Promise<Backup> {
+  const value = await parsedFile(path);
+  if (exceedsBounds(value)) throw new Error(OVERSIZED_BACKUP);
+  await nextTask();
+  const record = sanitizeLibrary(value);
+  if (!record) throw new Error(INVALID_BACKUP);
+  await nextTask();
+  return { record, readingModes: member(value, 'readingModes') };
 }
 
 /** Merges the picked file into the library; null when the user cancels. The counts are the file's, not the merged library's. */
 export async function importBackup(): Promise<LibraryCounts | null> {
   const path = await openDialog(BACKUP_FILTERS);
   if (path === null) return null;
-  const backup = await readBackup(path);
-  if (!backup) throw new Error(INVALID_BACKUP);
-  importLibrary(backup.record);
-  importReadingModes(backup.readingModes);
-  return libraryCounts(backup.record);
+  const { record, readingModes } = await readBackup(path);
+  importLibrary(record);
+  importReadingModes(readingModes);
+  return libraryCounts(record);
 }

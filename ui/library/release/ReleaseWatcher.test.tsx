@@ -6,6 +6,7 @@ import type { MangaDetail } from '../../adapters/komiku/records';
 import { fetchAnimeDetail } from '../../adapters/otakudesu/anime';
 import type { AnimeDetail } from '../../adapters/otakudesu/records';
 import type { PermissionAnswer } from '../../host/backend';
+import { noteOutcome } from '../../source/health';
 import { setSeenEpisodeCount, toggleFavorite } from '../anime';
 import { toggleMangaFavorite } from '../manga';
 import { getLibrary } from '../store';
@@ -159,4 +160,20 @@ describe('release watcher', () => {
     await settle(ANIME_POLL_INTERVAL);
     expect(badge()).toBe('1');
   });
+
+  it.each(['connect', 'changed'] as const)(
+    'announces and counts nothing from a site whose last request failed (%s) until it answers again',
+    async (kind) => {
+      // The health record lives as long as the module: these outcomes come after every earlier test's.
+      const later = Date.now() + 365 * 86_400_000;
+      listed.set('a', 10);
+      toggleFavorite('a', 'A', null, 9, 9);
+      act(() => noteOutcome('otakudesu', { kind }, later));
+      await startWatcher();
+      expect([shown, badge()]).toEqual([[], null]);
+      act(() => noteOutcome('otakudesu', { kind: 'answered', ms: 100 }, later + 1));
+      await settle();
+      expect([shown, badge()]).toEqual([[{ title: 'A', body: '1 episode baru sudah rilis', path: '/anime/a' }], '1']);
+    },
+  );
 });

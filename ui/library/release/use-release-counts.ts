@@ -1,14 +1,51 @@
-import { useQueries, type UseQueryOptions, type UseQueryResult } from '@tanstack/react-query';
-import { useEffect, useRef } from 'react';
+import {
+  useQueries,
+  useQueryClient,
+  type QueryClient,
+  type UseQueryOptions,
+  type UseQueryResult,
+} from '@tanstack/react-query';
+import { useEffect, useRef, useState } from 'react';
 import { mangaDetailQuery, type MangaDetail, type AnimeDetail, animeDetailQuery } from '../../adapters/catalogue';
 import { movieSlugOf } from '../../adapters/common';
+import { type HealthKey, healthState } from '../../source';
+import { MAX_FAVORITES_PER_KIND } from '../bounds';
 import { setSeenCountOf } from '../favorites';
 import { favoritesOf, type Kind } from '../kinds';
 import { useLibrary } from '../use-library';
+import { useSourceHealth } from '../use-source-health';
+import { requestGate, type Gate } from './request-gate';
 import { firstCountsKey, tallyReleases, type Watched } from './tally';
 
 export const ANIME_POLL_INTERVAL = 1_800_000;
 export const MANGA_POLL_INTERVAL = 1_800_000;
+
+/**
+ * The watcher's requests to one site: a few at a time and no more than ten a second (slower than
+ * a real site answers three), so a library of tens of favourites is read as fast as before; a far
+ * larger one is spread so that the largest a backup may bring is polled once per interval.
+ */
+function siteGate(interval: number): Gate {
+  return requestGate({ inFlight: 3, burst: 60, spacingMs: interval / MAX_FAVORITES_PER_KIND, minGapMs: 100 });
+}
+
+// One gate per site and cache: every counting unit of a kind shares it.
+const gates = new WeakMap<QueryClient, Map<Kind, Gate>>();
+
+function gateOf(client: QueryClient, kind: Kind, interval: number): Gate {
+  const ofClient = gates.get(client) ?? new Map<Kind, Gate>();
+  gates.set(client, ofClient);
+  const gate = ofClient.get(kind) ?? siteGate(interval);
+  ofClient.set(kind, gate);
+  return gate;
+}
+
+/** The detail query with its fetch passed through the site's gate; the cache entry stays the pages' own. */
+function gated<T>(options: UseQueryOptions<T, Error, T, string[]>, gate: Gate): UseQueryOptions<T, Error, T, string[]> {
+  const { queryFn } = options;
+  if (typeof queryFn !== 'function') return options;
+  return { ...options, queryFn: (context) => gate(() => Promise.resolve(queryFn(context)), context.signal) };
+}
 
 /** Polling goes on while the window is hidden too; the cache's freshness rules still apply. */
 function polled(polling: boolean, interval: number) {
@@ -17,6 +54,24 @@ function polled(polling: boolean, interval: number) {
 
 function uniqueIds(watched: readonly Watched[]): string[] {
   return [...new Set(watched.map((favorite) => favorite.id))];
+}
+
+/** Favourites one drawing adds to the watch at most: a large library joins over some frames, not in one long one. */
+const WATCH_STEP = 50;
+
+/** The first ids, more of them at each frame until all are there; tens of favourites are there at once. */
+function useGrowingWatch(ids: readonly string[]): readonly string[] {
+  const [shown, setShown] = useState(WATCH_STEP);
+  // After a shrink, a later growth joins step by step again.
+  const room = Math.max(ids.length, WATCH_STEP);
+  if (shown > room) setShown(room);
+  const visible = Math.min(shown, ids.length);
+  useEffect(() => {
+    if (visible >= ids.length) return;
+    const frame = requestAnimationFrame(() => setShown(visible + WATCH_STEP));
+    return () => cancelAnimationFrame(frame);
+  }, [visible, ids.length]);
+  return visible === ids.length ? ids : ids.slice(0, visible);
 }
 
 /** Id → current count, for the favourites whose details are present (a failed refetch keeps the last ones). */
@@ -54,18 +109,31 @@ interface ReleaseSource<T> {
   interval: number;
   /** Favourites that never get new units (movies) are left out. */
   watches: (id: string) => boolean;
+  /** The site the details come from. */
+  site: HealthKey;
+}
+
+const NO_COUNTS: ReadonlyMap<string, number> = new Map();
+
+/** A site that is down or changed its pages gives no counts to trust: what it lists is left until it answers again. */
+function useSiteTrusted(site: HealthKey): boolean {
+  const health = useSourceHealth()[site];
+  const state = health ? healthState(health) : 'unknown';
+  return state !== 'down' && state !== 'changed';
 }
 
 function useReleaseCountsOf<T>(kind: Kind, source: ReleaseSource<T>, polling: boolean): ReadonlyMap<string, number> {
   const watched = favoritesOf(useLibrary(), kind)
     .filter((favorite) => source.watches(favorite.id))
     .map(({ id, seen }) => ({ id, seen }));
-  const ids = uniqueIds(watched);
+  const ids = useGrowingWatch(uniqueIds(watched));
+  const gate = gateOf(useQueryClient(), kind, source.interval);
   const counts = useQueries({
-    queries: ids.map((id) => ({ ...source.detailQuery(id), ...polled(polling, source.interval) })),
+    queries: ids.map((id) => ({ ...gated(source.detailQuery(id), gate), ...polled(polling, source.interval) })),
     combine: countsOf(ids, source.countOf),
   });
-  return useTally(watched, counts, (id, count) => setSeenCountOf(kind, id, count));
+  const trusted = useSiteTrusted(source.site);
+  return useTally(watched, trusted ? counts : NO_COUNTS, (id, count) => setSeenCountOf(kind, id, count));
 }
 
 const ANIME_RELEASES: ReleaseSource<AnimeDetail> = {
@@ -73,6 +141,7 @@ const ANIME_RELEASES: ReleaseSource<AnimeDetail> = {
   countOf: (detail) => detail.episodes.length,
   interval: ANIME_POLL_INTERVAL,
   watches: (id) => movieSlugOf(id) === null,
+  site: 'otakudesu',
 };
 
 const MANGA_RELEASES: ReleaseSource<MangaDetail> = {
@@ -80,6 +149,7 @@ const MANGA_RELEASES: ReleaseSource<MangaDetail> = {
   countOf: (detail) => detail.chapters.length,
   interval: MANGA_POLL_INTERVAL,
   watches: () => true,
+  site: 'komiku',
 };
 
 /** Anime favourites with new episodes (movies are never watched). */

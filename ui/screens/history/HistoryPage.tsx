@@ -23,10 +23,11 @@ import {
 import { EmptyState } from '../../components/EmptyState';
 import { ProgressStrip } from '../../components/ProgressStrip';
 import { relativeTime } from '../../components/display';
+import { KindTabs } from '../../components/KindTabs';
+import { useKindTab } from '../../components/useKindTab';
 import { HistoryRow } from './HistoryRow';
-import { KindTabs } from './KindTabs';
 import { clockTime } from './libraryViews';
-import { useKindTab } from './useKindTab';
+import '../../components/library-page.css';
 import './history.css';
 
 export function HistoryPage() {
@@ -72,17 +73,37 @@ interface ClearControlProps {
 }
 
 function ClearControl({ tab, confirming, onAsk, onDone }: ClearControlProps) {
+  const ask = useRef<HTMLButtonElement>(null);
+  const cancel = useRef<HTMLButtonElement>(null);
+  const asked = useRef(false);
+  // The question takes the place of the button, so focus moves with it, and back when it goes.
+  useEffect(() => {
+    if (confirming) cancel.current?.focus();
+    else if (asked.current) ask.current?.focus();
+    asked.current = confirming;
+  }, [confirming]);
+
   if (!confirming) {
     return (
-      <button type="button" className="btn btn-danger btn-sm" onClick={onAsk}>
+      <button ref={ask} type="button" className="btn btn-danger btn-sm" onClick={onAsk}>
         <Trash2 size={16} aria-hidden="true" />
         Hapus semua
       </button>
     );
   }
+  const question = `Hapus semua riwayat ${tab}?`;
   return (
-    <div className="history-clear">
-      <span className="history-clear__question">Hapus semua riwayat {tab}?</span>
+    <div
+      className="history-clear"
+      role="group"
+      aria-label={question}
+      onKeyDown={(event) => {
+        if (event.key !== 'Escape') return;
+        event.preventDefault();
+        onDone();
+      }}
+    >
+      <span className="history-clear__question">{question}</span>
       <button
         type="button"
         className="btn btn-danger btn-sm"
@@ -94,7 +115,7 @@ function ClearControl({ tab, confirming, onAsk, onDone }: ClearControlProps) {
       >
         Hapus
       </button>
-      <button type="button" className="btn btn-ghost btn-sm" onClick={onDone}>
+      <button ref={cancel} type="button" className="btn btn-ghost btn-sm" onClick={onDone}>
         Batal
       </button>
     </div>

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { byNewCount, clockTime, newBadge } from './libraryViews';
+import { clockTime } from './libraryViews';
 
 describe('clockTime', () => {
   it.each([
@@ -10,26 +10,4 @@ describe('clockTime', () => {
     [3600, '1:00:00'],
     [36_000 + 61, '10:01:01'],
   ])('%d s → %s', (seconds, text) => expect(clockTime(seconds)).toBe(text));
-});
-
-describe('new releases of favourites', () => {
-  const favorites = [{ id: 'zero' }, { id: 'two' }, { id: 'none' }, { id: 'five' }];
-  const counts = new Map([
-    ['two', 2],
-    ['five', 5],
-  ]);
-
-  it('orders by new count, highest first, keeping library order among equals', () => {
-    expect(byNewCount(favorites, (favorite) => favorite.id, counts).map((favorite) => favorite.id)).toEqual([
-      'five',
-      'two',
-      'zero',
-      'none',
-    ]);
-    expect(favorites[0]?.id).toBe('zero');
-  });
-
-  it('badges only favourites with a count', () => {
-    expect(['five', 'zero'].map((id) => newBadge(id, counts))).toEqual(['+5 baru', undefined]);
-  });
 });

@@ -1,4 +1,4 @@
-// Rules shared by the history and favourites pages.
+// Rules of the history page.
 
 const twoDigits = (value: number) => String(value).padStart(2, '0');
 
@@ -9,19 +9,4 @@ export function clockTime(seconds: number): string {
   const minutes = Math.floor((whole % 3600) / 60);
   const rest = twoDigits(whole % 60);
   return hours > 0 ? `${hours}:${twoDigits(minutes)}:${rest}` : `${minutes}:${rest}`;
-}
-
-/** Favourites with the most new releases first; equal counts keep library order. */
-export function byNewCount<T>(
-  favorites: readonly T[],
-  idOf: (favorite: T) => string,
-  counts: ReadonlyMap<string, number>,
-): T[] {
-  const count = (favorite: T) => counts.get(idOf(favorite)) ?? 0;
-  return [...favorites].sort((a, b) => count(b) - count(a));
-}
-
-export function newBadge(id: string, counts: ReadonlyMap<string, number>): string | undefined {
-  const count = counts.get(id);
-  return count === undefined ? undefined : `+${count} baru`;
 }

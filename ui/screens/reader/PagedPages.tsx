@@ -86,7 +86,8 @@ export function PagedPages({ chapterId, pages, mode, title, saving, older, newer
 
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
-      const action = pagedKey(event, direction);
+      // A key a control used already (the arrows inside the mode choice) turns no page.
+      const action = event.defaultPrevented ? null : pagedKey(event, direction);
       if (action === null) return;
       event.preventDefault();
       turn(action);

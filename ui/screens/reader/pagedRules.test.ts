@@ -25,10 +25,14 @@ describe('the paged keys per direction', () => {
     expect([press(key, 'rtl'), press(key, 'ltr')]).toEqual([rtl, ltr]);
   });
 
-  it('turns back on Shift+Space, and leaves modified keys and text fields alone', () => {
+  it('turns back on Shift+Space, and leaves modified keys, text fields and modal dialogs alone', () => {
     expect(press(' ', 'rtl', { shiftKey: true })).toBe('back');
     expect(press('ArrowLeft', 'rtl', { ctrlKey: true })).toBeNull();
     expect(press('ArrowLeft', 'rtl', { target: document.createElement('input') })).toBeNull();
+    const dialog = document.createElement('div');
+    dialog.setAttribute('aria-modal', 'true');
+    const inside = dialog.appendChild(document.createElement('button'));
+    expect(press('ArrowLeft', 'rtl', { target: inside })).toBeNull();
   });
 });
 

@@ -1,30 +1,37 @@
-import { keyOf } from './readerRules';
+import { isInModal, isTextEntry, keyAction, type KeyPress, type KeyTable } from '../../components/keys/keyTable';
 
 export type Direction = 'rtl' | 'ltr';
 export type PagedKey = 'forward' | 'back' | 'first' | 'last' | 'older' | 'newer';
 
 // Keys that mean the same whichever way the pages turn.
-const ALONG: Readonly<Record<string, PagedKey>> = {
-  PageDown: 'forward',
-  PageUp: 'back',
-  ArrowDown: 'forward',
-  ArrowUp: 'back',
-  Home: 'first',
-  End: 'last',
-  '[': 'older',
-  ']': 'newer',
-};
+const ALONG: KeyTable<PagedKey> = [
+  { keys: [' ', 'PageDown', 'ArrowDown'], shift: false, action: 'forward', label: 'halaman berikutnya' },
+  { keys: [' '], shift: true, action: 'back', label: 'halaman sebelumnya' },
+  { keys: ['PageUp', 'ArrowUp'], action: 'back', label: 'halaman sebelumnya' },
+  { keys: ['Home'], action: 'first', label: 'halaman pertama' },
+  { keys: ['End'], action: 'last', label: 'halaman terakhir' },
+  { keys: ['['], action: 'older', label: 'bab sebelumnya' },
+  { keys: [']'], action: 'newer', label: 'bab berikutnya' },
+];
 
 /** The keys of the paged modes; the side arrows follow the reading direction. */
-export const PAGED_KEYS: Readonly<Record<Direction, Readonly<Record<string, PagedKey>>>> = {
-  rtl: { ...ALONG, ArrowLeft: 'forward', ArrowRight: 'back' },
-  ltr: { ...ALONG, ArrowRight: 'forward', ArrowLeft: 'back' },
+export const PAGED_KEYS: Readonly<Record<Direction, KeyTable<PagedKey>>> = {
+  rtl: [
+    { keys: ['ArrowLeft'], action: 'forward', label: 'halaman berikutnya' },
+    { keys: ['ArrowRight'], action: 'back', label: 'halaman sebelumnya' },
+    ...ALONG,
+  ],
+  ltr: [
+    { keys: ['ArrowRight'], action: 'forward', label: 'halaman berikutnya' },
+    { keys: ['ArrowLeft'], action: 'back', label: 'halaman sebelumnya' },
+    ...ALONG,
+  ],
 };
 
-type KeyInput = Parameters<typeof keyOf>[1];
-
-export function pagedKey(event: KeyInput, direction: Direction): PagedKey | null {
-  return keyOf(PAGED_KEYS[direction], event, ['forward', 'back']);
+/** What a key press asks of the paged reader; nothing while typing or inside a modal dialog. */
+export function pagedKey(event: KeyPress & { target: EventTarget | null }, direction: Direction): PagedKey | null {
+  if (isTextEntry(event.target) || isInModal(event.target)) return null;
+  return keyAction(PAGED_KEYS[direction], event);
 }
 
 /** A click on the side thirds turns a page; the side the next page lies on goes forward. */

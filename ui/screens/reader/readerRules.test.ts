@@ -55,4 +55,11 @@ describe('readerKey', () => {
     expect(press('ArrowLeft', {}, document.createElement('textarea'))).toBeNull();
     expect(press('End', {}, document.createElement('button'))).toBe('last');
   });
+
+  it('leaves the keys to a modal dialog open over the page', () => {
+    const dialog = document.createElement('div');
+    dialog.setAttribute('aria-modal', 'true');
+    const close = dialog.appendChild(document.createElement('button'));
+    expect(press('End', {}, close)).toBeNull();
+  });
 });

@@ -1,4 +1,5 @@
 import type { ChapterEntry } from '../../adapters/catalogue';
+import { isInModal, keyAction, type KeyTable } from '../../components/keys/keyTable';
 
 /** Scroll quiet before the position is saved. */
 export const READ_POSITION_DELAY = 800;
@@ -36,16 +37,15 @@ export function prefetchIndex(imageCount: number): number {
 
 export type ReaderKey = 'screen-down' | 'screen-up' | 'first' | 'last' | 'older' | 'newer';
 
-const KEYS: Readonly<Record<string, ReaderKey>> = {
-  PageDown: 'screen-down',
-  PageUp: 'screen-up',
-  Home: 'first',
-  End: 'last',
-  ArrowLeft: 'older',
-  '[': 'older',
-  ArrowRight: 'newer',
-  ']': 'newer',
-};
+export const READER_KEYS: KeyTable<ReaderKey> = [
+  { keys: [' ', 'PageDown'], shift: false, action: 'screen-down', label: 'satu layar ke bawah' },
+  { keys: [' '], shift: true, action: 'screen-up', label: 'satu layar ke atas' },
+  { keys: ['PageUp'], action: 'screen-up', label: 'satu layar ke atas' },
+  { keys: ['Home'], action: 'first', label: 'halaman pertama' },
+  { keys: ['End'], action: 'last', label: 'halaman terakhir' },
+  { keys: ['ArrowLeft', '['], action: 'older', label: 'bab sebelumnya' },
+  { keys: ['ArrowRight', ']'], action: 'newer', label: 'bab berikutnya' },
+];
 
 type KeyInput = Pick<KeyboardEvent, 'key' | 'shiftKey' | 'ctrlKey' | 'altKey' | 'metaKey'> & {
   target: EventTarget | null;
@@ -56,17 +56,8 @@ function isTextField(target: EventTarget | null): boolean {
   return target.isContentEditable || target.matches('input, textarea, select');
 }
 
-/**
- * What a key press asks for in a key table, Space and Shift+Space giving the two actions of
- * `space`; nothing while typing or with a modifier other than Shift.
- */
-export function keyOf<T>(table: Readonly<Record<string, T>>, event: KeyInput, space: readonly [T, T]): T | null {
-  if (event.ctrlKey || event.altKey || event.metaKey || isTextField(event.target)) return null;
-  if (event.key === ' ') return event.shiftKey ? space[1] : space[0];
-  return Object.hasOwn(table, event.key) ? (table[event.key] ?? null) : null;
-}
-
-/** What a key press asks of the strip. */
+/** What a key press asks of the reader; nothing while typing or with a modifier other than Shift. */
 export function readerKey(event: KeyInput): ReaderKey | null {
-  return keyOf(KEYS, event, ['screen-down', 'screen-up']);
+  if (isTextField(event.target) || isInModal(event.target)) return null;
+  return keyAction(READER_KEYS, event);
 }

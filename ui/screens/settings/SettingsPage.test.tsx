@@ -61,6 +61,25 @@ describe('SettingsPage quality choice', () => {
     expect(checked()).toEqual(['480p']);
     expect(getLibrary().preferredQuality).toBe(480);
   });
+
+  it('is one Tab stop whose arrow keys move the choice, round at either end', () => {
+    showPage({});
+    const radios = () => within(screen.getByRole('radiogroup', { name: 'Kualitas video' })).getAllByRole('radio');
+    const tabStops = () => radios().filter((radio) => radio.tabIndex === 0);
+    expect(tabStops().map((radio) => radio.textContent)).toEqual(['Otomatis (tertinggi)']);
+    for (const [key, quality] of [
+      ['ArrowRight', 720],
+      ['ArrowDown', 480],
+      ['End', 360],
+      ['ArrowRight', null],
+      ['ArrowLeft', 360],
+    ] as const) {
+      fireEvent.keyDown(tabStops()[0] ?? document.body, { key });
+      expect(getLibrary().preferredQuality).toBe(quality);
+      expect(tabStops()).toEqual([document.activeElement]);
+      expect(document.activeElement?.getAttribute('aria-checked')).toBe('true');
+    }
+  });
 });
 
 describe('SettingsPage reading mode', () => {
@@ -153,11 +172,11 @@ describe('SettingsPage backup', () => {
 
 describe('SettingsPage panels', () => {
   it.each([
-    ['without', null, ['Kualitas video', 'Mode baca', 'Backup data', 'Pembaruan']],
+    ['without', null, ['Kualitas video', 'Mode baca', 'Backup data', 'Pembaruan', 'Status sumber']],
     [
       'with',
       'https://saweria.test/sinelaya',
-      ['Kualitas video', 'Mode baca', 'Backup data', 'Pembaruan', 'Dukung Sinelaya'],
+      ['Kualitas video', 'Mode baca', 'Backup data', 'Pembaruan', 'Dukung Sinelaya', 'Status sumber'],
     ],
   ])('%s a donation address', (_, address, panels) => {
     if (address) localStorage.setItem('nontaru:donate-url', address);

@@ -5,6 +5,7 @@ import { BackupPanel } from './BackupPanel';
 import { DonatePanel } from './DonatePanel';
 import { QualityPanel } from './QualityPanel';
 import { ReadingModePanel } from './ReadingModePanel';
+import { SourceHealthPanel } from './SourceHealthPanel';
 import { UpdatePanel } from './UpdatePanel';
 import './settings.css';
 
@@ -20,6 +21,7 @@ export function SettingsPage() {
         <BackupPanel counts={libraryCounts(library)} />
         <UpdatePanel />
         {donation !== null && <DonatePanel url={donation} />}
+        <SourceHealthPanel />
       </div>
     </div>
   );

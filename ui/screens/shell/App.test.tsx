@@ -1,33 +1,20 @@
-import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { deliverHostEvent } from '../../host/events';
-import { App } from './App';
+import type { ReactElement } from 'react';
+import { createMemoryRouter, RouterProvider } from 'react-router-dom';
+import { keepRouter, standInLayout, startApp, stopApps } from './appInTests';
+import { RouteFailure } from './appRouter';
 import { ErrorBoundary } from './ErrorBoundary';
-import { createQueryCache } from './queryCache';
 
-// jsdom lays nothing out: it has no media queries and no resize observation of its own.
 let narrow = false;
 beforeEach(() => {
   narrow = false;
-  window.matchMedia = (query: string) =>
-    ({
-      matches: query.includes('max-width: 767px') ? narrow : query.includes('reduced-motion'),
-      media: query,
-      addEventListener: () => undefined,
-      removeEventListener: () => undefined,
-    }) as unknown as MediaQueryList;
-  window.ResizeObserver = class {
-    observe() {}
-    unobserve() {}
-    disconnect() {}
-  };
+  standInLayout(() => narrow);
 });
-afterEach(cleanup);
+afterEach(stopApps);
 
-function start(address: string) {
-  window.history.replaceState(null, '', address);
-  return render(<App queryClient={createQueryCache()} />);
-}
+const start = startApp;
 
 const here = () => `${window.location.pathname}${window.location.search}`;
 const container = () => document.querySelector('.page-container');
@@ -38,7 +25,7 @@ describe('route table', () => {
     ['/discover', '/'],
   ])('%s is replaced by %s without a new history entry', async (address, expected) => {
     const entries = window.history.length;
-    start(address);
+    await start(address);
     await waitFor(() => expect(here()).toBe(expected));
     expect(window.history.length).toBe(entries);
     expect(screen.getByRole('heading', { name: 'Anime' })).toBeTruthy();
@@ -46,8 +33,8 @@ describe('route table', () => {
     expect(container()?.className).toBe('page-container');
   });
 
-  it.each(['/unknown', '/anime/x/extra', '/anime'])('%s draws nothing at all', (address) => {
-    const { container: root } = start(address);
+  it.each(['/unknown', '/anime/x/extra', '/anime'])('%s draws nothing at all', async (address) => {
+    const { container: root } = await start(address);
     expect(root.childElementCount).toBe(0);
   });
 
@@ -56,8 +43,8 @@ describe('route table', () => {
     ['/watch/x-episode-1', 'Anime'],
     ['/read/x-chapter-1', 'Komik'],
     ['/settings', 'Pengaturan'],
-  ])('on %s the side navigation marks %s', (address, label) => {
-    start(address);
+  ])('on %s the side navigation marks %s', async (address, label) => {
+    await start(address);
     const current = screen
       .getByRole('navigation', { name: 'Navigasi utama' })
       .querySelectorAll('[aria-current="page"]');
@@ -66,16 +53,16 @@ describe('route table', () => {
 });
 
 describe('layouts', () => {
-  it('draws the side navigation with the version in wide windows', () => {
-    start('/');
+  it('draws the side navigation with the version in wide windows', async () => {
+    await start('/');
     expect(screen.getAllByRole('navigation', { name: 'Navigasi utama' })).toHaveLength(1);
     expect(screen.getByText('Versi 0.4.0')).toBeTruthy();
     expect(screen.queryByRole('link', { name: 'Pengaturan' })?.closest('aside')).toBeTruthy();
   });
 
-  it('draws the top and bottom bars in narrow windows; settings marks no bottom item', () => {
+  it('draws the top and bottom bars in narrow windows; settings marks no bottom item', async () => {
     narrow = true;
-    start('/settings');
+    await start('/settings');
     expect(document.querySelector('aside')).toBeNull();
     const bottom = screen.getByRole('navigation', { name: 'Navigasi utama' });
     expect([...bottom.querySelectorAll('a')].map((link) => link.textContent)).toEqual([
@@ -89,14 +76,8 @@ describe('layouts', () => {
     expect(screen.getByRole('link', { name: 'Pengaturan' }).getAttribute('aria-current')).toBe('page');
   });
 
-  it('fills the banner place and the favourites badge from the slots', () => {
-    window.history.replaceState(null, '', '/');
-    render(
-      <App
-        queryClient={createQueryCache()}
-        slots={{ banner: <p>Pembaruan</p>, favoritesBadge: <span data-testid="badge">3</span> }}
-      />,
-    );
+  it('fills the banner place and the favourites badge from the slots', async () => {
+    await start('/', { banner: <p>Pembaruan</p>, favoritesBadge: <span data-testid="badge">3</span> });
     expect(screen.getByText('Pembaruan').parentElement?.className).toBe('banner-place');
     expect(screen.getByTestId('badge').closest('a')?.getAttribute('href')).toBe('/favorites');
   });
@@ -104,7 +85,7 @@ describe('layouts', () => {
 
 describe('host requests to open a path', () => {
   it('opens a valid path through __snlOpenPath and refuses others', async () => {
-    start('/');
+    await start('/');
     for (const invalid of ['//host/x', 'anime/x', '/anime/x?y=1', '/anime/%20']) {
       expect(window.__snlOpenPath?.(invalid)).toBe(false);
     }
@@ -120,7 +101,7 @@ describe('host requests to open a path', () => {
   });
 
   it('follows the "open-path" event, ignores bad payloads, and lets go of both on unmount', async () => {
-    const { unmount } = start('/');
+    const { unmount } = await start('/');
     act(() => {
       deliverHostEvent('open-path', { path: '/manga' });
       deliverHostEvent('open-path', '/schedule?x=1');
@@ -138,7 +119,7 @@ describe('host requests to open a path', () => {
 
 describe('page transitions', () => {
   it('fades between navigation pages, slides in from the right into details, from the left back', async () => {
-    start('/');
+    await start('/');
     expect(container()?.className).toBe('page-container');
     fireEvent.click(screen.getByRole('link', { name: 'Komik' }));
     await screen.findByRole('heading', { name: 'Komik' });
@@ -156,7 +137,7 @@ describe('page transitions', () => {
   });
 
   it('keeps the page and its entrance when only the query string changes', async () => {
-    start('/manga');
+    await start('/manga');
     act(() => {
       window.__snlOpenPath?.('/');
     });
@@ -178,23 +159,39 @@ describe('failure screen', () => {
     throw new Error('drawing failed');
   }
 
-  it('replaces everything with the failure alert', () => {
+  /** React reports the caught error on the console; the test expects it. */
+  function drawQuietly(element: ReactElement) {
     const quiet = console.error;
     console.error = () => undefined;
     try {
-      render(
-        <ErrorBoundary>
-          <nav>Navigasi</nav>
-          <Broken />
-        </ErrorBoundary>,
-      );
+      render(element);
     } finally {
       console.error = quiet;
     }
+  }
+
+  it('replaces everything with the failure alert', () => {
+    drawQuietly(
+      <ErrorBoundary>
+        <nav>Navigasi</nav>
+        <Broken />
+      </ErrorBoundary>,
+    );
     const alert = screen.getByRole('alert');
     expect(alert.textContent).toContain('Terjadi kesalahan');
     expect(alert.textContent).toContain('Halaman ini gagal ditampilkan. Riwayat dan favoritmu tetap aman.');
     expect(screen.getByRole('button', { name: 'Kembali ke beranda' })).toBeTruthy();
     expect(screen.queryByText('Navigasi')).toBeNull();
+  });
+
+  it('is reached by a page failing inside the router', () => {
+    const router = createMemoryRouter([{ path: '/', element: <Broken />, ErrorBoundary: RouteFailure }]);
+    keepRouter(router);
+    drawQuietly(
+      <ErrorBoundary>
+        <RouterProvider router={router} />
+      </ErrorBoundary>,
+    );
+    expect(screen.getByRole('alert').textContent).toContain('Terjadi kesalahan');
   });
 });

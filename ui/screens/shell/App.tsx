@@ -1,17 +1,13 @@
 import { QueryClientProvider, type QueryClient } from '@tanstack/react-query';
-import { BrowserRouter } from 'react-router-dom';
-import { AppRoutes } from './AppRoutes';
+import { RouterProvider, type DataRouter } from 'react-router-dom';
 import { ErrorBoundary } from './ErrorBoundary';
-import type { ShellSlots } from './Shell';
 
-export function App({ queryClient, slots = {} }: { queryClient: QueryClient; slots?: ShellSlots }) {
+export function App({ queryClient, router }: { queryClient: QueryClient; router: DataRouter }) {
   return (
     <QueryClientProvider client={queryClient}>
-      <BrowserRouter>
-        <ErrorBoundary>
-          <AppRoutes slots={slots} />
-        </ErrorBoundary>
-      </BrowserRouter>
+      <ErrorBoundary>
+        <RouterProvider router={router} />
+      </ErrorBoundary>
     </QueryClientProvider>
   );
 }

@@ -2,12 +2,14 @@ import { useRef, type ReactNode } from 'react';
 import { Outlet, useLocation } from 'react-router-dom';
 import { BottomBar } from './BottomBar';
 import { PullToRefresh } from './PullToRefresh';
+import { ShellKeys } from './ShellKeys';
 import { SideNav } from './SideNav';
 import { TopBar } from './TopBar';
 import { NARROW_QUERY, useMediaQuery } from './useMediaQuery';
 import { useHistoryKeys } from './useHistoryKeys';
 import { useOpenPathEntryPoints } from './useOpenPathEntryPoints';
 import { usePageEntrance } from './usePageEntrance';
+import { useHeadingFocus } from './useHeadingFocus';
 import { useScrollMemory } from './useScrollMemory';
 import { useSwipeNavigation } from './useSwipeNavigation';
 import '../../components/components.css';
@@ -29,6 +31,7 @@ function MainArea() {
   const entrance = usePageEntrance();
   useScrollMemory(areaRef);
   useSwipeNavigation(areaRef);
+  useHeadingFocus(areaRef);
   return (
     <main ref={areaRef} className="shell-main">
       <PullToRefresh areaRef={areaRef} />
@@ -47,6 +50,7 @@ export function Shell({ banner, favoritesBadge, services }: ShellSlots) {
   return (
     <div className="shell">
       {services}
+      <ShellKeys />
       {!narrow && <SideNav favoritesBadge={favoritesBadge} />}
       <div className="shell-column">
         {narrow && <TopBar />}

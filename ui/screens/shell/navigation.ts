@@ -1,21 +1,48 @@
 import type { LucideIcon } from 'lucide-react';
 import { BookOpen, CalendarDays, Heart, History, Settings, Tv } from 'lucide-react';
+import { PAGE_ROUTES, paramOf, prefixOf, type NavKey } from '../routes';
 
 export interface NavItem {
   to: string;
   label: string;
   icon: LucideIcon;
-  also?: readonly string[];
+  also: readonly string[];
 }
 
-const HOME: NavItem = { to: '/', label: 'Anime', icon: Tv, also: ['/anime', '/watch', '/movie', '/genres'] };
-const MANGA: NavItem = { to: '/manga', label: 'Komik', icon: BookOpen, also: ['/read'] };
-const SCHEDULE: NavItem = { to: '/schedule', label: 'Jadwal rilis', icon: CalendarDays };
-const HISTORY: NavItem = { to: '/history', label: 'Riwayat', icon: History };
-const FAVORITES: NavItem = { to: '/favorites', label: 'Favorit', icon: Heart };
-export const SETTINGS_ITEM: NavItem = { to: '/settings', label: 'Pengaturan', icon: Settings };
+/**
+ * An item stands at the fixed-address page of its routes; the addresses of its other routes, up to
+ * their parameter, are its further prefixes.
+ */
+function navItem(nav: NavKey, label: string, icon: LucideIcon): NavItem {
+  const routes = PAGE_ROUTES.filter((route) => route.nav === nav);
+  const own = routes.find((route) => paramOf(route) === null);
+  if (!own) throw new Error(`no page at a fixed address for the navigation item "${nav}"`);
+  const to = prefixOf(own);
+  const also = [...new Set(routes.map(prefixOf))].filter((prefix) => prefix !== to);
+  return { to, label, icon, also };
+}
+
+const HOME = navItem('anime', 'Anime', Tv);
+const MANGA = navItem('manga', 'Komik', BookOpen);
+const SCHEDULE = navItem('schedule', 'Jadwal rilis', CalendarDays);
+const HISTORY = navItem('history', 'Riwayat', History);
+const FAVORITES = navItem('favorites', 'Favorit', Heart);
+export const SETTINGS_ITEM = navItem('settings', 'Pengaturan', Settings);
 
 export const NAV_ITEMS: readonly NavItem[] = [HOME, MANGA, SCHEDULE, HISTORY, FAVORITES, SETTINGS_ITEM];
+
+const ITEM_OF: Record<NavKey, NavItem> = {
+  anime: HOME,
+  manga: MANGA,
+  schedule: SCHEDULE,
+  history: HISTORY,
+  favorites: FAVORITES,
+  settings: SETTINGS_ITEM,
+};
+
+export function navItemOf(nav: NavKey): NavItem {
+  return ITEM_OF[nav];
+}
 
 /** Settings is reached from the narrow top bar instead. */
 export const BOTTOM_BAR_ITEMS: readonly NavItem[] = [HOME, MANGA, SCHEDULE, HISTORY, FAVORITES];
@@ -23,7 +50,7 @@ const BOTTOM_BAR_PATHS = BOTTOM_BAR_ITEMS.map((item) => item.to);
 
 /** The bottom bar has no room for the long schedule label. */
 export function bottomBarLabel(item: NavItem): string {
-  return item.to === '/schedule' ? 'Jadwal' : item.label;
+  return item === SCHEDULE ? 'Jadwal' : item.label;
 }
 
 export const FAVORITES_PATH = FAVORITES.to;
@@ -35,7 +62,7 @@ function matchesPrefix(path: string, prefix: string): boolean {
 /** The home item owns only "/" itself; every other prefix owns its whole subtree. */
 export function isCurrentItem(item: NavItem, path: string): boolean {
   const ownMatch = item.to === '/' ? path === '/' : matchesPrefix(path, item.to);
-  return ownMatch || (item.also ?? []).some((prefix) => matchesPrefix(path, prefix));
+  return ownMatch || item.also.some((prefix) => matchesPrefix(path, prefix));
 }
 
 /** Index of the first current bottom-bar item, or -1. */

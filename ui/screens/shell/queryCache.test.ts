@@ -1,5 +1,8 @@
 import { QueryObserver } from '@tanstack/react-query';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { installHostBackend } from '../../host';
+import { fetchHtml, MAX_PAGE_BYTES } from '../../source';
+import { scriptedHost, silence } from '../../source/testing/scripted-host';
 import { createQueryCache } from './queryCache';
 
 describe('the query cache defaults pages rely on', () => {
@@ -39,5 +42,49 @@ describe('the query cache defaults pages rely on', () => {
     expect(client.getQueryData(['probe', 'ok'])).toBe('data');
     await vi.advanceTimersByTimeAsync(1);
     expect(client.getQueryData(['probe', 'ok'])).toBeUndefined();
+  });
+
+  it.each([
+    ['a page refused for its size is asked for once', 'x'.repeat(MAX_PAGE_BYTES + 1), 1],
+    ['a page the site cannot serve is asked for four times', '', 4],
+  ])('%s', async (_, body, requests) => {
+    vi.useFakeTimers();
+    const host = scriptedHost(() => new Response(body, { status: body === '' ? 503 : 200 }));
+    installHostBackend(host);
+    const client = createQueryCache();
+    const observer = new QueryObserver(client, {
+      queryKey: ['probe', 'page'],
+      queryFn: ({ signal }) => fetchHtml('https://anime.test/anime/x/', signal, 'Anime tidak ditemukan.'),
+    });
+    const unsubscribe = observer.subscribe(() => undefined);
+    await vi.advanceTimersByTimeAsync(10_000);
+    expect(host.requests).toHaveLength(requests);
+    expect(observer.getCurrentResult().status).toBe('error');
+    unsubscribe();
+    client.clear();
+  });
+
+  it('does not try a timed-out request again at once, but other failures as often as before', async () => {
+    vi.useFakeTimers();
+    const client = createQueryCache();
+    const host = scriptedHost((request) =>
+      request.url.includes('silent') ? silence() : Promise.reject(new TypeError('refused')),
+    );
+    installHostBackend(host);
+    const observe = (path: string) =>
+      new QueryObserver(client, {
+        queryKey: ['probe', path],
+        queryFn: ({ signal }) => fetchHtml(`https://site.test/${path}`, signal),
+      }).subscribe(() => undefined);
+    const stops = [observe('silent'), observe('refusing')];
+    await vi.advanceTimersByTimeAsync(20_000);
+    expect(client.getQueryState(['probe', 'silent'])?.error?.message).toBe(
+      'Sumber anime tidak merespons. Coba lagi nanti.',
+    );
+    await vi.advanceTimersByTimeAsync(60_000);
+    const triesOf = (path: string) => host.requests.filter((request) => request.url.endsWith(path)).length;
+    expect([triesOf('silent'), triesOf('refusing')]).toEqual([1, 4]);
+    for (const stop of stops) stop();
+    client.clear();
   });
 });

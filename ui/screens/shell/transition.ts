@@ -1,10 +1,8 @@
+import { HOME_REDIRECTS } from '../routes';
 import { isNavigationPath } from './navigation';
 
-/** Old search addresses: they draw no page of their own and pass their query on to "/". */
-export const REDIRECTS_TO_HOME = ['search', 'discover'] as const;
-
 function isRedirect(path: string): boolean {
-  return REDIRECTS_TO_HOME.some((segment) => path === `/${segment}`);
+  return HOME_REDIRECTS.some((segment) => path === `/${segment}`);
 }
 
 export type PageEntrance = 'page-from-right' | 'page-from-left' | 'page-fade';

@@ -1,35 +1,21 @@
-import { useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query';
+import { useQuery } from '@tanstack/react-query';
 import { useEffect } from 'react';
 import { useParams } from 'react-router-dom';
-import {
-  animeDetailQuery,
-  episodeQuery,
-  streamQuery,
-  type AnimeDetail,
-  type EpisodePage,
-} from '../../adapters/catalogue';
+import { animeDetailQuery, episodeQuery, type AnimeDetail, type EpisodePage } from '../../adapters/catalogue';
 import { warmVideoOrigin } from '../../components/player/videoOrigin';
-import { useQueryStartedInRender } from '../../components/useQueryStartedInRender';
-import { getLibrary, recordEpisodeWatched, setSeenEpisodeCount, useLibrary } from '../../library';
+import { recordEpisodeWatched, setSeenEpisodeCount, useLibrary } from '../../library';
 import { QueryView } from '../../components/QueryView';
 import { EpisodePanel } from './EpisodePanel';
 import { ServerPanel } from './ServerPanel';
 import { useWatchPlayer } from './useWatchPlayer';
 import { WatchHeading } from './WatchHeading';
 import { WatchPlayerBox } from './WatchPlayerBox';
-import { chosenServer, recordedEpisodeTitle } from './watchRules';
+import { recordedEpisodeTitle } from './watchRules';
 import './watch.css';
-
-/** The server the page opens on starts resolving once the episode is parsed, not once the page shows it. */
-function startChosenStream(client: QueryClient, episode: EpisodePage) {
-  const chosen = chosenServer(episode, null, getLibrary().preferredQuality);
-  if (chosen) void client.prefetchQuery(streamQuery(chosen));
-}
 
 export function WatchPage() {
   const { episodeId = '' } = useParams();
-  const client = useQueryClient();
-  const episode = useQueryStartedInRender(episodeQuery(episodeId), (data) => startChosenStream(client, data));
+  const episode = useQuery(episodeQuery(episodeId));
   // The episode's video is a few round trips away; its host's connection can be ready by then.
   useEffect(warmVideoOrigin, [episodeId]);
   return (

@@ -10,7 +10,6 @@ import {
 } from '../../adapters/catalogue';
 import { fetched } from '../../components/player/fetched';
 import { usePlaybackFailure } from '../../components/player/usePlaybackFailure';
-import { useQueryStartedInRender } from '../../components/useQueryStartedInRender';
 import type { ServerChoices } from './ServerPanel';
 import { useEarlyVideoUrl, usePlayerKey } from './useWaitingVideo';
 import { watchBox } from './watchBox';
@@ -28,7 +27,7 @@ export function useWatchPlayer(episode: EpisodePage, anime: AnimeDetail | undefi
   const [tried, setTried] = useState<ReadonlySet<string>>(new Set());
 
   const chosen = chosenServer(episode, manual, preferredQuality);
-  const stream = useQueryStartedInRender(streamQuery(chosen));
+  const stream = useQuery(streamQuery(chosen));
   const early = useEarlyVideoUrl(chosen);
   const playerKey = usePlayerKey(chosen?.token ?? null, stream.dataUpdatedAt);
   const { playback, onVideoError, clearErrors } = usePlaybackFailure(() => void stream.refetch());

@@ -4,7 +4,7 @@ import { genrePageQuery, genresQuery } from '../../adapters/catalogue';
 import { AnimeCard } from '../../components/AnimeCard';
 import { PagedGrid } from '../../components/PagedGrid';
 import { pageOf, pageQuery } from './pageParam';
-import './schedule.css';
+import './genre.css';
 
 export function GenrePage() {
   const { genreId = '' } = useParams();

@@ -8,10 +8,11 @@ import { useAnimeReleaseCounts, useMangaReleaseCounts } from '../../library/rele
 import { AnimeCard } from '../../components/AnimeCard';
 import { EmptyState } from '../../components/EmptyState';
 import { MangaCard } from '../../components/MangaCard';
-import { KindTabs } from './KindTabs';
-import { byNewCount, newBadge } from './libraryViews';
-import { useKindTab } from './useKindTab';
-import './history.css';
+import { KindTabs } from '../../components/KindTabs';
+import { useKindTab } from '../../components/useKindTab';
+import { byNewCount, newBadge } from './favoriteViews';
+import '../../components/library-page.css';
+import './favorites.css';
 
 export function FavoritesPage() {
   const library = useLibrary();

@@ -1,5 +1,5 @@
 import { useNavigate, useSearchParams } from 'react-router-dom';
-import { TAB_PARAM, tabOf, type KindTab } from '../../adapters/common';
+import { TAB_PARAM, tabOf, type KindTab } from '../adapters/common';
 
 /**
  * The page's tab, kept in the address so other pages can link to it; switching replaces the

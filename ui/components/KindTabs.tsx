@@ -1,4 +1,4 @@
-import type { KindTab } from '../../adapters/common';
+import type { KindTab } from '../adapters/common';
 
 const TABS: readonly { tab: KindTab; label: string }[] = [
   { tab: 'anime', label: 'Anime' },
