@@ -12,6 +12,8 @@ export interface PageSpec {
 export interface MangaScenario {
   id: string;
   title: string;
+  /** The title's type as the site writes it; a made-up title scrolls as a manhwa unless told. */
+  type?: 'Manga' | 'Manhwa' | 'Manhua';
   /** Chapter 1 first; each holds its pages. */
   chapters: PageSpec[][];
 }
@@ -32,6 +34,7 @@ function detailPage(origins: Origins, scenario: MangaScenario): string {
     .join('\n');
   return fixturePage('komiku', 'manga-one-piece.html', origins)
     .replace(/<span itemprop="name">[^<]*<\/span>/, `<span itemprop="name">${scenario.title}</span>`)
+    .replace(/(<td>Tipe<\/td><td><b>)[^<]*/, `$1${scenario.type ?? 'Manhwa'}`)
     .replace(/(<table id="Daftar_Chapter">\s*<tbody>\s*<tr><th[\s\S]*?<\/tr>)[\s\S]*?(<\/tbody>)/, `$1\n${rows}\n$2`);
 }
 

@@ -363,10 +363,15 @@ export class AppWindow {
     return (await this.command('GET', '/window/handles')) as string[];
   }
 
-  /** A click of the X server at a point of the view (CSS pixels from its top left), where WebDriver cannot reach (inside frames). */
-  clickAtPoint(x: number, y: number): void {
+  /**
+   * A click of the X server at a point of the view (CSS pixels from its top left), where WebDriver cannot reach
+   * (inside frames): `count` clicks in a row (2 is a double click) of `button` (4 turns the wheel up), with Ctrl held if asked.
+   */
+  clickAtPoint(x: number, y: number, { count = 1, button = 1, ctrl = false } = {}): void {
     const { id } = x11Window('Sinelaya');
-    execFileSync('xdotool', ['mousemove', '--window', id, String(Math.round(x)), String(Math.round(y)), 'click', '1']);
+    const at = ['mousemove', '--window', id, String(Math.round(x)), String(Math.round(y))];
+    const click = ['click', '--repeat', String(count), '--delay', '60', String(button)];
+    execFileSync('xdotool', ctrl ? [...at, 'keydown', 'ctrl', ...click, 'keyup', 'ctrl'] : [...at, ...click]);
   }
 
   async navigate(url: string): Promise<void> {

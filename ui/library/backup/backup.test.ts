@@ -1,4 +1,5 @@
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { getReadingModes, loadReadingModes, setTitleReadingMode } from '../reading-modes';
 import { getLibrary } from '../store';
 import { installFakeHost } from '../../host/testing';
 import { freshLibraryEachTest } from '../testing/store-probe';
@@ -214,6 +215,38 @@ describe('importBackup', () => {
     diskHost(new Map(), null);
     await expect(importBackup()).resolves.toBeNull();
     expect(getLibrary()).toEqual(local);
+  });
+});
+
+describe('the reading modes in a backup', () => {
+  beforeEach(() => loadReadingModes());
+
+  it('ride beside the record once chosen, and an import elsewhere adds them', async () => {
+    const files = new Map<string, Uint8Array>();
+    diskHost(files);
+    setTitleReadingMode('one-piece', 'ltr');
+    await exportBackup();
+    const written = JSON.parse(new TextDecoder().decode(files.get('/home/u/backup.json'))) as Record<string, unknown>;
+    expect(Object.keys(written).at(-1)).toBe('readingModes');
+    expect(written.readingModes).toEqual({ default: 'auto', titles: { 'one-piece': 'ltr' } });
+
+    localStorage.clear();
+    loadReadingModes();
+    await importBackup();
+    expect(getReadingModes().titles).toEqual({ 'one-piece': 'ltr' });
+  });
+
+  it('leave an older backup as it imported before, and one without choices unchanged on export', async () => {
+    const files = fileOf(JSON.stringify(local));
+    diskHost(files);
+    setTitleReadingMode('kept', 'rtl');
+    await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 1, reading: 0, mangaFavorites: 0 });
+    expect(getReadingModes()).toEqual({ default: 'auto', titles: { kept: 'rtl' } });
+
+    localStorage.clear();
+    loadReadingModes();
+    await exportBackup();
+    expect(new TextDecoder().decode(files.get('/home/u/backup.json'))).not.toContain('readingModes');
   });
 });
 

@@ -1,6 +1,7 @@
 import { openDialog, readFile, saveDialog, writeTextFile } from '../../host';
 import { member } from '../../host/narrow';
 import { autoplayNext, setAutoplayNext } from '../autoplay-next';
+import { getReadingModes, holdsNoChoice, importReadingModes } from '../reading-modes';
 import { sanitizeLibrary } from '../sanitize';
 import { getShelves, importShelves, sanitizeShelves, type ShelfRecord } from '../shelves';
 import { getLibrary, importLibrary } from '../store';
@@ -33,11 +34,13 @@ export function backupFileName(now: Date): string {
 }
 
 /**
- * The library record with the shelves and the player's next-episode choice beside it: an older
- * Sinelaya reads the record and passes over them.
+ * The library record with the shelves, the player's next-episode choice and (once the user chose any)
+ * the reading modes beside it: an older Sinelaya reads the record and passes over them.
  */
 export function backupText(): string {
-  return JSON.stringify({ ...getLibrary(), shelves: getShelves(), autoplayNext: autoplayNext() }, null, 2);
+  const readingModes = getReadingModes();
+  const modes = holdsNoChoice(readingModes) ? {} : { readingModes };
+  return JSON.stringify({ ...getLibrary(), shelves: getShelves(), autoplayNext: autoplayNext(), ...modes }, null, 2);
 }
 
 /** The chosen path, or null when the user cancels. */
@@ -73,6 +76,8 @@ interface Backup {
   shelves: ShelfRecord | null;
   /** The next-episode choice as the file has it; anything but true or false leaves the setting alone. */
   autoplayNext: unknown;
+  /** Absent in a backup made before they were carried. */
+  readingModes: unknown;
 }
 
 /** The file as a record: refused whole when it holds more than a real library, before any entry is read. */
@@ -83,7 +88,12 @@ async function readBackup(path: string): Promise<Backup> {
   const library = sanitizeLibrary(value);
   if (!library) throw new Error(INVALID_BACKUP);
   await nextTask();
-  return { library, shelves: sanitizeShelves(member(value, 'shelves')), autoplayNext: member(value, 'autoplayNext') };
+  return {
+    library,
+    shelves: sanitizeShelves(member(value, 'shelves')),
+    autoplayNext: member(value, 'autoplayNext'),
+    readingModes: member(value, 'readingModes'),
+  };
 }
 
 /** Merges the picked file into the library; null when the user cancels. The counts are the file's, not the merged library's. */
@@ -95,5 +105,6 @@ export async function importBackup(): Promise<LibraryCounts | null> {
   if (backup.shelves) importShelves(backup.shelves);
   // A file from before the choice existed leaves it as it is.
   if (typeof backup.autoplayNext === 'boolean') setAutoplayNext(backup.autoplayNext);
+  importReadingModes(backup.readingModes);
   return libraryCounts(backup.library);
 }

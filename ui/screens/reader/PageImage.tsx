@@ -6,11 +6,15 @@ interface PageImageProps {
   /** Where the site itself looks when `src` fails; tried once before giving up. */
   fallback: string | null;
   index: number;
+  /** Fetched at once rather than as it nears the view; by default the first two are. */
+  eager?: boolean;
+  /** The picture's own size, once decoded. */
+  onSize?: (width: number, height: number) => void;
 }
 
 type Phase = 'loading' | 'loaded' | 'failed';
 
-export function PageImage({ src, fallback, index }: PageImageProps) {
+export function PageImage({ src, fallback, index, eager = index < 2, onSize }: PageImageProps) {
   const [phase, setPhase] = useState<Phase>('loading');
   const [onFallback, setOnFallback] = useState(false);
   // A new element per attempt, so "Coba lagi" really asks again.
@@ -48,10 +52,13 @@ export function PageImage({ src, fallback, index }: PageImageProps) {
         className={`page-image${phase === 'loading' ? ' skeleton page-image--loading' : ''}`}
         src={onFallback && fallback ? fallback : src}
         alt={label}
-        loading={index < 2 ? 'eager' : 'lazy'}
+        loading={eager ? 'eager' : 'lazy'}
         decoding="async"
         referrerPolicy="no-referrer"
-        onLoad={() => setPhase('loaded')}
+        onLoad={(event) => {
+          setPhase('loaded');
+          onSize?.(event.currentTarget.naturalWidth, event.currentTarget.naturalHeight);
+        }}
         onError={() => (fallback && !onFallback ? setOnFallback(true) : setPhase('failed'))}
       />
     );

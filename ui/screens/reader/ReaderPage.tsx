@@ -1,17 +1,19 @@
 import { useQuery } from '@tanstack/react-query';
 import { ChevronRight } from 'lucide-react';
-import { useEffect, useRef } from 'react';
+import { useEffect } from 'react';
 import { Link, useParams } from 'react-router-dom';
 import { mangaChapterQuery, mangaDetailQuery, type ChapterPages, type MangaDetail } from '../../adapters/catalogue';
 import { recordChapterRead, setSeenChapterCount } from '../../library';
+import { setTitleReadingMode, useReadingModes } from '../../library/reading-modes';
+import { ChoiceChips } from '../../components/ChoiceChips';
 import { QueryView } from '../../components/QueryView';
 import { mangaPath, readPath } from '../../adapters/common';
 import { ChapterNav } from './ChapterNav';
-import { PageImage } from './PageImage';
+import { PagedPages } from './PagedPages';
+import { StripPages } from './StripPages';
 import { chapterNeighbours } from './readerRules';
-import { usePrefetchNext } from './usePrefetchNext';
-import { useReaderKeys } from './useReaderKeys';
-import { useReadingPosition } from './useReadingPosition';
+import { readingModeOf } from './readingMode';
+import { TITLE_MODE_CHOICES } from './readingModeTexts';
 import { useUnlockedZoom } from './useUnlockedZoom';
 import './reader.css';
 
@@ -24,7 +26,14 @@ export function ReaderPage() {
   return (
     <div className="reader">
       <QueryView query={chapter} placeholder={<ChapterPlaceholder />}>
-        {(pages) => <Chapter chapterId={chapterId} pages={pages} manga={detail.data ?? null} />}
+        {(pages) =>
+          // The mode comes from the manga's type: waiting for it spares a strip turning into pages.
+          detail.isLoading ? (
+            <ChapterPlaceholder />
+          ) : (
+            <Chapter key={chapterId} chapterId={chapterId} pages={pages} manga={detail.data ?? null} />
+          )
+        }
       </QueryView>
     </div>
   );
@@ -47,7 +56,8 @@ interface ChapterProps {
 }
 
 function Chapter({ chapterId, pages, manga }: ChapterProps) {
-  const strip = useRef<HTMLDivElement>(null);
+  const modes = useReadingModes();
+  const mode = readingModeOf(manga ? modes.titles[manga.id] : undefined, modes.default, manga?.type ?? null);
   const chapters = manga?.chapters ?? [];
   const { older, newer, listed } = chapterNeighbours(chapters, chapterId);
   const title = chapters.find((entry) => entry.id === chapterId)?.title ?? pages.title;
@@ -59,10 +69,8 @@ function Chapter({ chapterId, pages, manga }: ChapterProps) {
     setSeenChapterCount(manga.id, manga.chapters.length);
   }, [manga, chapterId, title, pages]);
 
-  useReadingPosition(strip, chapterId, true, manga !== null);
-  useReaderKeys(strip, older, newer);
-  usePrefetchNext(strip, newer?.id ?? null);
-
+  // What either layout of the pages needs; the position is saved only for a chapter in the reading list.
+  const shown = { chapterId, pages, title, saving: manga !== null, older, newer };
   const nav = <ChapterNav older={older} newer={newer} mangaId={manga?.id ?? null} />;
   return (
     <>
@@ -77,11 +85,17 @@ function Chapter({ chapterId, pages, manga }: ChapterProps) {
         </div>
         {nav}
       </header>
-      <div ref={strip} className="reader__strip">
-        {pages.images.map((src, index) => (
-          <PageImage key={src + index} src={src} fallback={pages.imageFallbacks[index] ?? null} index={index} />
-        ))}
-      </div>
+      {manga ? (
+        <ChoiceChips
+          choices={TITLE_MODE_CHOICES}
+          chosen={mode}
+          onChoose={(chosen) => setTitleReadingMode(manga.id, chosen)}
+          kind="setting"
+          label="Mode baca"
+          className="reader__modes"
+        />
+      ) : null}
+      {mode === 'strip' ? <StripPages {...shown} /> : <PagedPages {...shown} mode={mode} />}
       <footer className="reader__foot">
         {newer ? (
           <Link to={readPath(newer.id)} className="btn btn-primary reader__next">

@@ -18,7 +18,8 @@ export function useReaderKeys(
   useEffect(() => {
     let releaseHold = () => {};
     const onKey = (event: KeyboardEvent) => {
-      const action = readerKey(event);
+      // A key a control used already (the arrows inside the mode choice) is not the strip's.
+      const action = event.defaultPrevented ? null : readerKey(event);
       const area = strip.current?.closest('main');
       if (action === null || !strip.current || !area) return;
       const behavior = matchMedia('(prefers-reduced-motion: reduce)').matches ? 'auto' : 'smooth';

@@ -1,8 +1,9 @@
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { HostBackend, UpdateInfo } from '../../host/backend';
 import { getLibrary } from '../../library';
+import { getReadingModes, loadReadingModes } from '../../library/reading-modes';
 import { installFakeHost } from '../../host/testing';
 import { freshLibraryEachTest } from '../../library/testing/store-probe';
 import { SettingsPage } from './SettingsPage';
@@ -50,7 +51,11 @@ const fileHost = (text: string, path: string | null = '/home/u/backup.json') => 
 describe('SettingsPage quality choice', () => {
   it('checks only the stored quality and stores the pressed one', () => {
     showPage({});
-    const checked = () => screen.getAllByRole('radio', { checked: true }).map((radio) => radio.textContent);
+    const quality = screen.getByRole('radiogroup', { name: 'Kualitas video' });
+    const checked = () =>
+      within(quality)
+        .getAllByRole('radio', { checked: true })
+        .map((radio) => radio.textContent);
     expect(checked()).toEqual(['Otomatis (tertinggi)']);
     fireEvent.click(screen.getByRole('radio', { name: '480p' }));
     expect(checked()).toEqual(['480p']);
@@ -59,7 +64,7 @@ describe('SettingsPage quality choice', () => {
 
   it('is one Tab stop whose arrow keys move the choice, round at either end', () => {
     showPage({});
-    const radios = () => screen.getAllByRole('radio');
+    const radios = () => within(screen.getByRole('radiogroup', { name: 'Kualitas video' })).getAllByRole('radio');
     const tabStops = () => radios().filter((radio) => radio.tabIndex === 0);
     expect(tabStops().map((radio) => radio.textContent)).toEqual(['Otomatis (tertinggi)']);
     for (const [key, quality] of [
@@ -74,6 +79,28 @@ describe('SettingsPage quality choice', () => {
       expect(tabStops()).toEqual([document.activeElement]);
       expect(document.activeElement?.getAttribute('aria-checked')).toBe('true');
     }
+  });
+});
+
+describe('SettingsPage reading mode', () => {
+  beforeEach(() => loadReadingModes());
+
+  it('starts automatic and stores the pressed mode for every title without its own', () => {
+    showPage({});
+    const modes = screen.getByRole('radiogroup', { name: 'Mode baca' });
+    const checked = () =>
+      within(modes)
+        .getAllByRole('radio', { checked: true })
+        .map((radio) => radio.textContent);
+    expect(
+      within(modes)
+        .getAllByRole('radio')
+        .map((radio) => radio.textContent),
+    ).toEqual(['Otomatis', 'Gulir panjang', 'Kanan ke kiri', 'Kiri ke kanan']);
+    expect(checked()).toEqual(['Otomatis']);
+    fireEvent.click(within(modes).getByRole('radio', { name: 'Kiri ke kanan' }));
+    expect(checked()).toEqual(['Kiri ke kanan']);
+    expect(getReadingModes().default).toBe('ltr');
   });
 });
 
@@ -145,11 +172,11 @@ describe('SettingsPage backup', () => {
 
 describe('SettingsPage panels', () => {
   it.each([
-    ['without', null, ['Kualitas video', 'Pemutaran', 'Backup data', 'Pembaruan', 'Status sumber']],
+    ['without', null, ['Kualitas video', 'Pemutaran', 'Mode baca', 'Backup data', 'Pembaruan', 'Status sumber']],
     [
       'with',
       'https://saweria.test/sinelaya',
-      ['Kualitas video', 'Pemutaran', 'Backup data', 'Pembaruan', 'Dukung Sinelaya', 'Status sumber'],
+      ['Kualitas video', 'Pemutaran', 'Mode baca', 'Backup data', 'Pembaruan', 'Dukung Sinelaya', 'Status sumber'],
     ],
   ])('%s a donation address', (_, address, panels) => {
     if (address) localStorage.setItem('nontaru:donate-url', address);

@@ -5,6 +5,7 @@ import { AutoplayPanel } from './AutoplayPanel';
 import { BackupPanel } from './BackupPanel';
 import { DonatePanel } from './DonatePanel';
 import { QualityPanel } from './QualityPanel';
+import { ReadingModePanel } from './ReadingModePanel';
 import { SourceHealthPanel } from './SourceHealthPanel';
 import { UpdatePanel } from './UpdatePanel';
 import './settings.css';
@@ -18,6 +19,7 @@ export function SettingsPage() {
       <div className="settings-grid">
         <QualityPanel preferredQuality={library.preferredQuality} />
         <AutoplayPanel />
+        <ReadingModePanel />
         <BackupPanel counts={libraryCounts(library)} />
         <UpdatePanel />
         {donation !== null && <DonatePanel url={donation} />}
