@@ -24,9 +24,12 @@ export default defineConfig({
     emptyOutDir: true,
     assetsInlineLimit: 0,
     modulePreload: false,
+    // One stylesheet with the first load: a page fetched later finds its styles, and its placeholder's, there.
+    cssCodeSplit: false,
     target: 'safari16',
     rolldownOptions: {
       output: {
+        codeSplitting: { groups: [{ name: 'first', tags: ['$initial'] }] },
         assetFileNames: (asset) => {
           const name = asset.names[0] ?? '';
           const [, range, weight] = fontFile.exec(name) ?? [];

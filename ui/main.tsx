@@ -9,6 +9,8 @@ import './host';
 import { loadLibrary, UnsavedLibraryAlert } from './library';
 import { NewReleaseBadge, ReleaseWatcher } from './library/release';
 import { UpdateBanner } from './library/update';
+import { loadInTurn } from './screens/lazyPage';
+import { PAGE_ROUTES } from './screens/routes';
 import { App } from './screens/shell/App';
 import { createAppRouter } from './screens/shell/appRouter';
 import type { ShellSlots } from './screens/shell/Shell';
@@ -16,8 +18,12 @@ import { createQueryCache } from './screens/shell/queryCache';
 import { lockBrowserBehaviour } from './screens/shell/startSteps';
 import { holdSourceRequests, keepCatalogue, refreshSources } from './source';
 
-// Work that starts with the interface and is never waited for.
-const startupTasks: ((queryClient: QueryClient) => Promise<unknown>)[] = [refreshSources];
+// Work that starts with the interface and is never waited for; the later pages' code is fetched
+// here so that a click draws its page at once.
+const startupTasks: ((queryClient: QueryClient) => Promise<unknown>)[] = [
+  refreshSources,
+  () => loadInTurn(PAGE_ROUTES.map((route) => route.page)),
+];
 
 const slots: ShellSlots = {
   banner: (

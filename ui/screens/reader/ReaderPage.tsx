@@ -8,6 +8,7 @@ import { QueryView } from '../../components/QueryView';
 import { mangaPath, readPath } from '../../adapters/common';
 import { ChapterNav } from './ChapterNav';
 import { PageImage } from './PageImage';
+import { ChapterPlaceholder } from './ReaderPlaceholder';
 import { chapterNeighbours } from './readerRules';
 import { usePrefetchNext } from './usePrefetchNext';
 import { useReaderKeys } from './useReaderKeys';
@@ -26,15 +27,6 @@ export function ReaderPage() {
       <QueryView query={chapter} placeholder={<ChapterPlaceholder />}>
         {(pages) => <Chapter chapterId={chapterId} pages={pages} manga={detail.data ?? null} />}
       </QueryView>
-    </div>
-  );
-}
-
-function ChapterPlaceholder() {
-  return (
-    <div aria-hidden="true">
-      <div className="skeleton reader__title-bar" />
-      <div className="skeleton reader__strip-block" />
     </div>
   );
 }
