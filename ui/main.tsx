@@ -59,10 +59,11 @@ const firstScreen = new Promise<void>((settle) => (firstScreenFrom = settle));
 const kept = await keepCatalogue(queryClient, { writesFrom: firstScreen });
 firstScreenFrom(kept ? afterFirstFrameShown() : Promise.resolve());
 holdSourceRequests(firstScreen);
-const router = await createAppRouter(queryClient, slots);
-
-const root = document.getElementById('root');
-if (root) {
+// Not awaited at the top: the code of a later page the router fetches before the first draw imports
+// this module, and so waits until this module has run to its end.
+void createAppRouter(queryClient, slots).then((router) => {
+  const root = document.getElementById('root');
+  if (!root) return;
   const reactRoot = createRoot(root);
   const draw = () =>
     reactRoot.render(
@@ -74,7 +75,7 @@ if (root) {
   // document finishes loading first.
   if (kept) flushSync(draw);
   else draw();
-}
+});
 void firstScreen.then(() => {
   for (const task of startupTasks) void task(queryClient);
 });
