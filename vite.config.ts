@@ -29,7 +29,6 @@ export default defineConfig({
     target: 'safari16',
     rolldownOptions: {
       output: {
-        codeSplitting: { groups: [{ name: 'first', tags: ['$initial'] }] },
         assetFileNames: (asset) => {
           const name = asset.names[0] ?? '';
           const [, range, weight] = fontFile.exec(name) ?? [];

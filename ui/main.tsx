@@ -56,12 +56,12 @@ const queryClient = createQueryCache();
 // is not written back, so none of that work delays it.
 let firstScreenFrom: (shown: Promise<void>) => void = () => undefined;
 const firstScreen = new Promise<void>((settle) => (firstScreenFrom = settle));
-const kept = await keepCatalogue(queryClient, { writesFrom: firstScreen });
-firstScreenFrom(kept ? afterFirstFrameShown() : Promise.resolve());
-holdSourceRequests(firstScreen);
-// Not awaited at the top: the code of a later page the router fetches before the first draw imports
-// this module, and so waits until this module has run to its end.
-void createAppRouter(queryClient, slots).then((router) => {
+/** Draws the first screen once the router has its page ready. */
+async function drawFirstScreen(): Promise<void> {
+  const kept = await keepCatalogue(queryClient, { writesFrom: firstScreen });
+  firstScreenFrom(kept ? afterFirstFrameShown() : Promise.resolve());
+  holdSourceRequests(firstScreen);
+  const router = await createAppRouter(queryClient, slots);
   const root = document.getElementById('root');
   if (!root) return;
   const reactRoot = createRoot(root);
@@ -75,7 +75,11 @@ void createAppRouter(queryClient, slots).then((router) => {
   // document finishes loading first.
   if (kept) flushSync(draw);
   else draw();
-});
+}
+
+// Not awaited at the top: a module that waits there keeps the bundler from merging the small chunks
+// the later pages share, and a page fetched before the first draw could not run until it finished.
+void drawFirstScreen();
 void firstScreen.then(() => {
   for (const task of startupTasks) void task(queryClient);
 });
