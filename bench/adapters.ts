@@ -1,4 +1,5 @@
-// Parse time of each adapter on its saved pages in Chromium, next to the bare parse of the same page.
+// Parse time of each adapter on its saved pages, grown to real size, in Chromium, next to the bare
+// parse of the same page.
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchChromium } from '../e2e/support/browser';
@@ -9,7 +10,7 @@ import type { ParseTiming } from './adapters-page/main';
 
 const PAGE = join(dirname(fileURLToPath(import.meta.url)), 'adapters-page');
 
-export async function measureAdapterParsing(runs = 200): Promise<ParseTiming[]> {
+export async function measureAdapterParsing(samples: number): Promise<ParseTiming[]> {
   const server = await startRelay(await buildTestPage(PAGE, {}));
   const browser = await launchChromium([trustTestCertificateFlag()]);
   try {
@@ -17,8 +18,8 @@ export async function measureAdapterParsing(runs = 200): Promise<ParseTiming[]> 
     await page.goto(`${server.origin}/`);
     await page.waitForFunction(() => 'measureParsing' in window);
     return await page.evaluate(
-      (count) => (window as unknown as { measureParsing(runs: number): ParseTiming[] }).measureParsing(count),
-      runs,
+      (count) => (window as unknown as { measureParsing(samples: number): ParseTiming[] }).measureParsing(count),
+      samples,
     );
   } finally {
     await browser.close();

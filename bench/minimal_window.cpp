@@ -1,16 +1,20 @@
 // A bare WebKitGTK window loading a trivial page from a custom scheme: what start-up costs before
 // any of our own work. With SNL_MINIMAL_URL it loads that page instead, trusting the certificate
 // in SNL_MINIMAL_TRUST_CERT for 127.0.0.1, and prints whatever the page posts to `snlReport`: the
-// yardstick for pages measured inside the app.
+// yardstick for pages measured inside the app. It runs with the web-process settings the app
+// chooses on this machine, unless SNL_MINIMAL_DEFAULTS=1 asks for WebKit's own.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "ground/glib_handles.hpp"
+#include "gtk/full_screen_compositing.hpp"
 #include "gtk/ready_probe.hpp"
+#include "platform/web_process_environment.hpp"
 
 namespace {
 
@@ -40,9 +44,16 @@ void trust_certificate(WebKitWebContext* context, const char* file) {
     webkit_web_context_allow_tls_certificate_for_host(context, certificate.get(), host);
 }
 
+bool with_webkit_defaults() {
+  const char* defaults = std::getenv("SNL_MINIMAL_DEFAULTS");
+  return defaults != nullptr && std::strcmp(defaults, "1") == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool app_settings = !with_webkit_defaults();
+  if (app_settings) snl::platform::prepare_web_process_environment();
   gtk_init(&argc, &argv);
   auto context = snl::glib::adopt(webkit_web_context_new());
   webkit_web_context_register_uri_scheme(context.get(), "app", serve, nullptr, nullptr);
@@ -62,6 +73,8 @@ int main(int argc, char** argv) {
   GtkWidget* view =
       GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "user-content-manager",
                               content.get(), "website-policies", policies.get(), nullptr));
+  std::optional<snl::gtk::CompositingInFullScreenOnly> compositing;
+  if (app_settings && snl::platform::draws_without_compositing()) compositing.emplace(WEBKIT_WEB_VIEW(view));
   gtk_container_add(GTK_CONTAINER(window), view);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url != nullptr ? url : "app://localhost/index.html");

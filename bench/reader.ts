@@ -34,6 +34,8 @@ const SCROLL_RUN = `(area, step) => new Promise((done) => {
 export interface ReaderFigures {
   appP95Ms: number;
   bareP95Ms: number;
+  /** The same bare page with WebKit's own web-process settings. */
+  bareDefaultsP95Ms: number;
   pssAfterFirstMiB: number;
   pssAfterThirdMiB: number;
 }
@@ -51,9 +53,9 @@ addEventListener('load', () => (${SCROLL_RUN})(document.scrollingElement, ${STEP
 </script></body></html>`;
 }
 
-function bareP95(binary: string, url: string): Promise<number> {
+function bareP95(binary: string, url: string, webkitDefaults: boolean): Promise<number> {
   return new Promise((done, fail) => {
-    const child = openInMinimalWindow(binary, url);
+    const child = openInMinimalWindow(binary, url, { webkitDefaults });
     let output = '';
     child.stdout.on('data', (chunk: Buffer) => {
       output += chunk.toString();
@@ -84,7 +86,10 @@ export async function measureReader(root: string, standins: Standins): Promise<R
   const first = chapterId(book.id, 1);
   standins.serve('komiku', '/bench-bare/', html(barePage(standins.origins.komiku, first)));
 
-  const bareP95Ms = await bareP95(join(root, 'build', 'minimal_window'), `${standins.origins.komiku}/bench-bare/`);
+  const bare = (webkitDefaults: boolean) =>
+    bareP95(join(root, 'build', 'minimal_window'), `${standins.origins.komiku}/bench-bare/`, webkitDefaults);
+  const bareP95Ms = await bare(false);
+  const bareDefaultsP95Ms = await bare(true);
 
   const app = await AppWindow.launch();
   try {
@@ -103,7 +108,7 @@ export async function measureReader(root: string, standins: Standins): Promise<R
       await app.waitFor(`location.pathname === "/read/${chapterId(book.id, number)}"`);
       await scrollChapter(app);
     }
-    return { appP95Ms, bareP95Ms, pssAfterFirstMiB, pssAfterThirdMiB: appPss() };
+    return { appP95Ms, bareP95Ms, bareDefaultsP95Ms, pssAfterFirstMiB, pssAfterThirdMiB: appPss() };
   } finally {
     await app.close();
   }

@@ -9,6 +9,7 @@ import type { Standins } from '../e2e/standins';
 import { WEEK } from '../e2e/standins/anime-week';
 import { AppWindow, TEST_BINARY, homeEnvironment } from '../e2e/support/app-window';
 import { testTls } from '../e2e/support/tls';
+import { seedStorage } from './seed-storage';
 import {
   activityBetween,
   processTree,
@@ -26,11 +27,9 @@ export async function seededHome(standins: Standins): Promise<string> {
   if (!FAVORITE) throw new Error('the stand-in week has no anime');
   const home = mkdtempSync(join(tmpdir(), 'snl-bench-session-'));
   const seeding = await AppWindow.launch({ home });
-  await seeding.execute(
-    `for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value);
-     localStorage.setItem('nontaru:library', arguments[1]);`,
-    standins.sourceOverrides,
-    JSON.stringify({
+  await seedStorage(seeding, {
+    ...standins.sourceOverrides,
+    'nontaru:library': JSON.stringify({
       version: 1,
       history: [],
       favorites: [
@@ -39,7 +38,7 @@ export async function seededHome(standins: Standins): Promise<string> {
       watchedEpisodeIds: [],
       progress: {},
     }),
-  );
+  });
   await seeding.close();
   return home;
 }

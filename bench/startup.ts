@@ -34,6 +34,9 @@ export interface StartupOptions {
   home?: string;
 }
 
+/** Longer than any start here, even on two busy cores: a page that never gets ready fails the run. */
+const READY_TIMEOUT_MS = 60_000;
+
 /** Starts a program that prints "ready" when its page has painted; measures once, then ends it. */
 export function measureStartup(binary: string, options: StartupOptions = {}): Promise<StartupSample> {
   const home = options.home ?? mkdtempSync(join(tmpdir(), 'snl-bench-'));
@@ -50,15 +53,21 @@ export function measureStartup(binary: string, options: StartupOptions = {}): Pr
       stdio: ['ignore', 'pipe', 'ignore'],
     });
     let output = '';
+    const late = setTimeout(() => {
+      fail(new Error(`${binary} was not ready within ${READY_TIMEOUT_MS / 1000} s`));
+      child.kill('SIGTERM');
+    }, READY_TIMEOUT_MS);
     child.stdout.on('data', (chunk: Buffer) => {
       output += chunk.toString();
       if (!output.includes('ready')) return;
       const readyMs = performance.now() - started;
       const pssKiB = treePss(child.pid ?? 0);
+      clearTimeout(late);
       child.kill('SIGTERM');
       done({ readyMs, pssKiB });
     });
     child.once('exit', (code) => {
+      clearTimeout(late);
       if (!output.includes('ready')) fail(new Error(`${binary} exited (${code}) before it was ready`));
     });
   });

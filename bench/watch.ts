@@ -1,17 +1,25 @@
 // The watch page's figures: from opening it to the first shown frame of its direct video, and the
 // CPU the whole process tree spends over 10 s of playback, next to a bare page holding a <video> of
-// the same file in the minimal window.
+// the same file in the minimal window, mpv playing it, and the bare decode. The file is 1280×720,
+// as users watch.
 import type { ChildProcess } from 'node:child_process';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { html, startStandins } from '../e2e/standins';
+import { encodedVideo } from '../e2e/standins/video';
 import { startSite } from '../e2e/standins/site-server';
 import { AppWindow } from '../e2e/support/app-window';
 import { EPISODE, WatchPage } from '../e2e/page-models/watch';
 import { openInMinimalWindow } from './minimal-page';
+import { decodeCpuSeconds, mpvCpuSeconds } from './player-anchors';
 import { childrenOf } from './process-tree';
 import { median, treeCpuSeconds } from './startup';
 
 const PLAYBACK_SECONDS = 10;
+/** Long enough to keep playing through the last run and the measured seconds after it. */
+const VIDEO_SECONDS = 30;
 const BARE_PATH = '/bench-bare-video/';
 
 export interface PlaybackFigures {
@@ -21,6 +29,13 @@ export interface PlaybackFigures {
   firstFrameRunsMs: number[];
   /** CPU time of the process tree over the playback window, in seconds. */
   cpuSeconds: number;
+}
+
+export interface PlaybackAnchors {
+  /** mpv playing the same file at the same width, CPU over the same seconds. */
+  mpvCpuSeconds: number;
+  /** ffmpeg decoding the same seconds of the file into nothing. */
+  decodeCpuSeconds: number;
 }
 
 /**
@@ -177,7 +192,8 @@ async function openWatchPage(app: AppWindow, sourceOverrides: Record<string, str
 export async function measureWatchPlayback(
   minimalWindow: string,
   runs: number,
-): Promise<{ app: PlaybackFigures; bare: PlaybackFigures }> {
+): Promise<{ app: PlaybackFigures; bare: PlaybackFigures; anchors: PlaybackAnchors }> {
+  const video = encodedVideo('1280x720', VIDEO_SECONDS);
   // The shipped interface knows Filedon by its real name; its direct file is what both pages play.
   const standins = await startStandins({ filedonName: 'filedon.co' });
   const gate = await startGate();
@@ -187,6 +203,10 @@ export async function measureWatchPlayback(
     const page = new WatchPage(app);
     const { width } = await openWatchPage(app, standins.sourceOverrides);
     const src = await page.video<string>('v.currentSrc');
+    // From the counted runs on, the episode's address serves the large file, whole.
+    const file = join(mkdtempSync(join(tmpdir(), 'snl-bench-video-')), 'episode.mp4');
+    writeFileSync(file, await video);
+    standins.serve('filedon', new URL(src).pathname, { type: 'video/mp4', body: await video });
     // On two cores the app still playing beside the bare page would slow its first frames.
     await page.video<null>('(v.pause(), null)');
     standins.serve('filedon', BARE_PATH, html(barePage(src, Math.round(width), gate.url)));
@@ -211,9 +231,15 @@ export async function measureWatchPlayback(
       bareTimes.push(bareMs);
     }
     const bareCpu = await cpuOver(PLAYBACK_SECONDS, () => treeCpuSeconds(bare?.child.pid ?? 0));
+    await stop(bare.child);
+    bare = null;
     return {
       app: { firstFrameMs: median(appTimes), firstFrameRunsMs: appTimes, cpuSeconds: appCpu },
       bare: { firstFrameMs: median(bareTimes), firstFrameRunsMs: bareTimes, cpuSeconds: bareCpu },
+      anchors: {
+        mpvCpuSeconds: await mpvCpuSeconds(file, Math.round(width), PLAYBACK_SECONDS),
+        decodeCpuSeconds: await decodeCpuSeconds(file, PLAYBACK_SECONDS),
+      },
     };
   } finally {
     if (bare) await stop(bare.child);

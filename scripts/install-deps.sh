@@ -13,7 +13,7 @@ packages=(
   nodejs npm
   # tests and tooling
   libgtest-dev clang-format clang-14 libclang-rt-14-dev
-  xvfb xauth dbus dbus-x11 dunst libnotify-bin webkit2gtk-driver chromium minisign openssl xdotool x11-utils python3
+  xvfb xauth dbus dbus-x11 dunst libnotify-bin webkit2gtk-driver chromium minisign openssl xdotool x11-utils python3 mpv
   # the window read as a screen reader reads it; the window on Wayland
   at-spi2-core python3-pyatspi weston
   # real JPEG, PNG and WebP pictures for the manga stand-ins; the stand-in episode video

@@ -8,6 +8,9 @@ import './screens/shell/theme.css';
 import './host';
 import { loadLibrary, UnsavedLibraryAlert } from './library';
 import { NewReleaseBadge, ReleaseWatcher } from './library/release';
+import { shelfStore } from './library/shelves';
+import { feedStore } from './library/feed';
+import { listViewStore } from './components/title-list/listViews';
 import { UpdateBanner } from './library/update';
 import { loadInTurn } from './screens/lazyPage';
 import { PAGE_ROUTES } from './screens/routes';
@@ -49,6 +52,9 @@ function afterFirstFrameShown(): Promise<void> {
 }
 
 loadLibrary();
+shelfStore.load();
+listViewStore.load();
+feedStore.load();
 lockBrowserBehaviour(window);
 const queryClient = createQueryCache();
 // The last session's catalogue is on the first screen; each result is fetched again as pages use it,

@@ -1,4 +1,5 @@
-// Times each adapter's reading of its saved pages against the bare parse of the same page.
+// Times each adapter's reading of its saved pages, grown to real size, against the bare parse of
+// the same page.
 import { parseMangaChapter, parseMangaDetail, parseMangaList } from '../../ui/adapters/komiku/parsers';
 import komikuChapter from '../../ui/adapters/komiku/fixtures/chapter-one-piece-1133.html?raw';
 import komikuDetail from '../../ui/adapters/komiku/fixtures/manga-one-piece.html?raw';
@@ -27,6 +28,7 @@ import otakudesuSchedule from '../../ui/adapters/otakudesu/fixtures/jadwal-rilis
 import otakudesuSearch from '../../ui/adapters/otakudesu/fixtures/search.html?raw';
 import { parsePagination } from '../../ui/adapters/otakudesu/pagination';
 import { SOURCE_ADDRESSES, type SourceKey } from '../../ui/source/sites';
+import { grownPage } from './grown-page';
 
 // The sites' current pages were saved from their default addresses, the second source's old theme
 // from its former domain.
@@ -83,28 +85,45 @@ function median(values: number[]): number {
 
 export interface ParseTiming {
   name: string;
+  /** Size of the page parsed, in characters. */
+  pageChars: number;
+  /** Parses timed together in one sample. */
+  repetitions: number;
+  /** One bare parse and one parse with the adapter's reading, each the median over the samples, in ms. */
   bareMs: number;
   adapterMs: number;
 }
 
-/** Median of `runs` timings of the bare parse and of the parse with the adapter's reading, interleaved. */
-function measure(runs: number): ParseTiming[] {
+/** The page clock ticks in 0.1 ms: a sample times this long a run of operations, never fewer. */
+const SAMPLE_MS = 50;
+const PAGE_CHARS = 150_000;
+
+function timed(repetitions: number, operation: () => unknown): number {
+  const start = performance.now();
+  for (let index = 0; index < repetitions; index += 1) operation();
+  return performance.now() - start;
+}
+
+/**
+ * Median of `samples` timings of the bare parse and of the parse with the adapter's reading,
+ * interleaved, over a real-size page; each sample repeats its operation for at least 50 ms.
+ */
+function measure(samples: number): ParseTiming[] {
   const parser = new DOMParser();
-  return cases.map(([name, html, read]) => {
+  return cases.map(([name, saved, read]) => {
+    const html = grownPage(saved, PAGE_CHARS);
+    const bareParse = () => parser.parseFromString(html, 'text/html');
+    const fullParse = () => read(parser.parseFromString(html, 'text/html'));
+    // Warms the parser and the code up, and finds how many parses fill a sample.
+    timed(5, fullParse);
+    const repetitions = Math.max(1, Math.ceil(SAMPLE_MS / (timed(5, bareParse) / 5)));
     const bare: number[] = [];
     const full: number[] = [];
-    for (let run = -20; run < runs; run += 1) {
-      const start = performance.now();
-      parser.parseFromString(html, 'text/html');
-      const parsed = performance.now();
-      read(parser.parseFromString(html, 'text/html'));
-      const done = performance.now();
-      // The first rounds warm the parser and the code up; they are not counted.
-      if (run < 0) continue;
-      bare.push(parsed - start);
-      full.push(done - parsed);
+    for (let sample = 0; sample < samples; sample += 1) {
+      bare.push(timed(repetitions, bareParse) / repetitions);
+      full.push(timed(repetitions, fullParse) / repetitions);
     }
-    return { name, bareMs: median(bare), adapterMs: median(full) };
+    return { name, pageChars: html.length, repetitions, bareMs: median(bare), adapterMs: median(full) };
   });
 }
 

@@ -59,7 +59,8 @@ describe('backup through the real dialogs and file service', () => {
     const library = await stores.read();
     expect(library).toMatchObject({ ...stored, preferredQuality: 480 });
     const file = readFileSync(backupFile, 'utf8');
-    expect(JSON.parse(file)).toEqual(library);
+    // The shelves and the next-episode choice ride beside the library record.
+    expect(JSON.parse(file)).toEqual({ ...library, shelves: { version: 1, shelves: [] }, autoplayNext: true });
     expect(file).toBe(JSON.stringify(JSON.parse(file), null, 2));
 
     settings = await openSettingsWith(app, { version: 1 });

@@ -139,6 +139,35 @@ export class WatchPage {
     return caption.text();
   }
 
+  /** The card counting down to the next episode once a video has ended. */
+  countdown(): Locator {
+    return this.app.getByRole('region', { name: 'Episode berikutnya', exact: true });
+  }
+
+  /** The line under the box saying which dead player the page left, and for which. */
+  notice(): Locator {
+    return this.app.locator('.watch-notice > p').first();
+  }
+
+  /** Waits until the page says it left the server `from`, and gives the one it moved to. */
+  async waitForSwitch(from: string, timeoutMs = 30_000): Promise<string> {
+    const start = `Server ${from} tidak bisa diputar, pindah ke `;
+    const notice = 'document.querySelector(".watch-notice > p")?.textContent';
+    try {
+      await this.app.waitFor(`${notice}?.startsWith(${JSON.stringify(start)})`, timeoutMs);
+    } catch (error) {
+      const shown = await this.app.execute<unknown>(`return ${notice};`);
+      throw new Error(`${String(error)}; the notice: ${JSON.stringify(shown)}`, { cause: error });
+    }
+    const text = await this.app.execute<string>(`return ${notice};`);
+    return text.slice(start.length, -1);
+  }
+
+  /** The line under the notice about a missing video component, once the page moved on for it. */
+  noticeHint(): Locator {
+    return this.app.locator('.watch-notice__hint');
+  }
+
   /** The player's failure, an alert in its box. */
   failure(): Locator {
     return this.app.locator('.player-box').getByRole('alert');
@@ -156,6 +185,15 @@ export class WatchPage {
   /** The video element's box (with its loading text), for what shows before an address. */
   playerBox(): Locator {
     return this.app.locator('.player-box');
+  }
+
+  /** The player box in the pixels of a screenshot, inside its rounded corners. */
+  async playerBoxPixels(): Promise<{ left: number; top: number; width: number; height: number }> {
+    return this.playerBox().evaluate(
+      `const box = element.getBoundingClientRect(), scale = window.devicePixelRatio;
+       return { left: Math.round((box.left + 16) * scale), top: Math.round((box.top + 16) * scale),
+                width: Math.round((box.width - 32) * scale), height: Math.round((box.height - 32) * scale) };`,
+    );
   }
 
   frame(): Locator {

@@ -366,7 +366,8 @@ describe('favourites page', () => {
     expect(await tab.getByRole('button', { name: 'Anime' }).innerText()).toBe('Anime\n2');
     await tab.getByLabel('2 favorit punya episode atau chapter baru').first().waitFor();
 
-    await tab.getByRole('button', { name: 'Komik' }).focus();
+    // The list's controls stand between the tabs and the grid; the first card follows the last of them.
+    await tab.getByLabel('Saring').focus();
     await tab.keyboard.press('Tab');
     await tab.keyboard.press('Enter');
     await tab.waitForURL(`${app.origin}/anime/${five.slug}`);

@@ -4,7 +4,6 @@ import { appInBrowser } from '../support/app-in-browser';
 
 const app = appInBrowser();
 const ANIME = '/anime/sousou-frieren-s2-sub-indo/';
-const requestsFor = (path: string) => app.standins.sites.otakudesu.log.filter((line) => line === `GET ${path}`);
 
 describe('a failed page says what is known of its site', () => {
   it('under the error of a page whose site fails, that the site cannot be reached', async () => {
@@ -29,15 +28,21 @@ describe('a failed page says what is known of its site', () => {
     await alert.getByText('Tidak bisa mengecek pembaruan.').waitFor();
   });
 
-  it('shows the error of a page whose site never answers after one request, with no second try', async () => {
+  it('shows the error of a page whose site never answers, with no second try', async () => {
     app.standins.slow('otakudesu', '/anime/', 120_000);
-    const before = requestsFor(ANIME).length;
+    const site = app.standins.sites.otakudesu;
+    const before = site.log.length;
+    const opened = Date.now();
     const tab = await app.open(ANIME.slice(0, -1));
     await tab
       .getByRole('alert')
       .getByText('Sumber anime tidak merespons. Coba lagi nanti.')
       .waitFor({ timeout: 30_000 });
-    expect(requestsFor(ANIME).length - before).toBe(1);
+    // Asked for as the page opened (the test build's double mount may cancel and repeat that ask),
+    // and never again once the request ran out its 20 s.
+    const asked = site.logTimes.slice(before).filter((_, index) => site.log[before + index] === `GET ${ANIME}`);
+    expect(asked.length).toBeGreaterThan(0);
+    expect(asked.filter((time) => time - opened > 5_000)).toEqual([]);
     // A time-out says the site is slow, not down: the page adds nothing to its own sentence.
     expect(await tab.locator('.error-box__note').count()).toBe(0);
   });

@@ -1,7 +1,7 @@
 import { existsSync, readdirSync } from 'node:fs';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { AppWindow } from '../support/app-window';
-import { decodePng, litShare } from '../support/png';
+import { decodePng, litShare, whiteShare } from '../support/png';
 import { BRIDGE_BAIT_PATH, HOSTILE_MIRROR, VIDEO_SECONDS, startStandins, type Standins } from '../standins';
 import { MoviePage } from '../page-models/movie';
 import { ANIME, EPISODE, NEXT_EPISODE, WatchPage } from '../page-models/watch';
@@ -139,12 +139,27 @@ describe('the watch page answering keys and the end of the video', () => {
     expect(await page.shell.acceleration()).toBe(DRAWN);
   });
 
-  it('moves to the next episode when the video ends', async () => {
+  it('stays on the episode when "Batal" stops the countdown', async () => {
     await page.video(`(v.currentTime = v.duration - 1.5, v.play(), null)`);
+    await page.countdown().waitFor({ timeoutMs: 10_000 });
+    await page.countdown().getByRole('button', { name: 'Batal', exact: true }).click();
+    await page.countdown().waitFor({ state: 'detached' });
+    // Past the moment the countdown would have opened the next episode.
+    await new Promise((done) => setTimeout(done, 6000));
+    expect(await app.url()).toBe(`app://localhost/watch/${EPISODE}`);
+  });
+
+  it('counts down when the video ends and opens the next episode, which plays by itself', async () => {
+    await page.video(`(v.currentTime = v.duration - 1.5, v.play(), null)`);
+    await page.countdown().waitFor({ timeoutMs: 10_000 });
+    expect(await page.countdown().text()).toContain('Episode berikutnya dalam 5 detik');
+    expect(await page.countdown().getByRole('link', { name: 'Putar sekarang' }).count()).toBe(1);
     await page.shell.waitForPath(`/watch/${NEXT_EPISODE}`, 20_000);
     const ended = await page.progress(EPISODE);
     expect(ended?.position).toBeCloseTo(VIDEO_SECONDS, 0);
-  });
+    await page.waitForPlaying();
+    expect(await page.video<number>('v.currentTime')).toBeLessThan(VIDEO_SECONDS / 2);
+  }, 60_000);
 });
 
 describe('the watch page entering', () => {
@@ -205,17 +220,67 @@ describe('the watch page with framed and failing servers', () => {
     expect(standins.sites.otakudesu.log.filter((line) => line.includes(BRIDGE_BAIT_PATH))).toEqual([]);
   });
 
-  it('offers the next server when a video fails twice, and that one plays', async () => {
+  it('passes over a file that answers 404, a player host that never answers and a video that stalls, resuming where it stopped', async () => {
     await page.prepare(standins, { version: 1, preferredQuality: 720 });
-    standins.fail('filedon', '/video/720p-3');
-    await page.open();
-    await page.failure().waitFor({ timeoutMs: 20_000 });
-    expect(await page.failure().text()).toContain('Video tidak bisa diputar. Coba lagi atau pilih server lain.');
-    await page.retryWith('Coba mega 720p');
-    await page.waitForFrame();
-    expect(await page.chosenServer()).toBe('mega');
-    standins.restore();
-  });
+    // In order from 720p: filedon (its file answers 404), mega (its page never comes), otakuplay (its
+    // file stalls), then filedon 480p, whose file plays.
+    standins.fail('filedon', '/video/720p-3', 404);
+    standins.slow('otakudesu', '/player/720p-2/', 120_000);
+    standins.playFromFiledon('720p-4');
+    standins.stallVideo('720p-4', 5);
+    // The stand-in's picture has white bars of its own; a white box would be white throughout.
+    const noWhite = async (name: string, most = 0.5) => {
+      const box = await page.playerBoxPixels();
+      expect(whiteShare(await app.screenshot(name), box), name).toBeLessThan(most);
+    };
+    try {
+      await page.open();
+      expect(await page.waitForSwitch('filedon 720p', 20_000)).toBe('mega 720p');
+      await page.waitForFrame();
+      await noWhite('watch-failover-frame-waiting', 0.01);
+      expect(await page.playerBox().text()).toContain('Memuat pemutar…');
+      expect(await page.waitForSwitch('mega 720p', 25_000)).toBe('otakuplay 720p');
+      await page.waitForVideo('v.currentSrc.endsWith("/video/720p-4.mp4") && v.currentTime > 0.5', 20_000);
+      await page.video('(v.addEventListener("timeupdate", () => { window.stalledAt = v.currentTime; }), null)');
+      await noWhite('watch-failover-stalling');
+      expect(await page.waitForSwitch('otakuplay 720p', 25_000)).toBe('filedon 480p');
+      await page.waitForVideo(
+        '!v.currentSrc.endsWith("/video/720p-4.mp4") && v.readyState >= 1 && v.currentTime > 0',
+        20_000,
+      );
+      const stalledAt = await app.execute<number>('return window.stalledAt;');
+      expect(stalledAt).toBeGreaterThan(3);
+      const resumed = await page.video<number>('v.currentTime');
+      expect(Math.abs(resumed - stalledAt)).toBeLessThan(2);
+      await page.waitForPlaying();
+      expect(await page.chosenServer()).toBe('filedon');
+      expect(await page.video<string>('v.currentSrc')).toContain('/video/480p-1.mp4');
+      await noWhite('watch-failover-playing');
+    } finally {
+      standins.restore();
+    }
+  }, 120_000);
+
+  it('says "Semua server gagal." once every player failed, and "Coba lagi" starts over', async () => {
+    await page.prepare(standins, { version: 1, preferredQuality: 720 });
+    // Every mirror a Filedon file that answers 404, and the second source without the episode.
+    for (const quality of ['360p', '480p', '720p']) {
+      for (const index of [0, 1, 2, 3, 4]) standins.playFromFiledon(`${quality}-${index}`);
+    }
+    standins.fail('filedon', '/video/');
+    standins.fail('oploverz', '/');
+    try {
+      await page.open();
+      await page.failure().waitFor({ timeoutMs: 60_000 });
+      expect(await page.failure().text()).toContain('Semua server gagal.');
+      standins.restore();
+      await page.retryWith('Coba lagi');
+      await page.waitForPlaying();
+      expect(await page.chosenServer()).toBe('filedon');
+    } finally {
+      standins.restore();
+    }
+  }, 120_000);
 });
 
 describe('the second source', () => {
@@ -297,9 +362,10 @@ describe('a system without an H.264 decoder', () => {
       const barePage = new WatchPage(bare);
       await barePage.prepare(standins, { version: 1, preferredQuality: 480 });
       await barePage.open();
-      await barePage.missingComponentHint().waitFor({ timeoutMs: 30_000 });
-      expect(await barePage.failure().text()).toContain('Video tidak bisa diputar. Coba lagi atau pilih server lain.');
-      expect(await barePage.missingComponentHint().text()).toBe(
+      // The direct file cannot play here: the page moves on to the next player and says why.
+      await barePage.noticeHint().waitFor({ timeoutMs: 30_000 });
+      expect(await barePage.notice().text()).toMatch(/^Server filedon 480p tidak bisa diputar, pindah ke \w+ 480p\.$/);
+      expect(await barePage.noticeHint().text()).toBe(
         'Sistem ini belum punya komponen pemutar video (GStreamer: gstreamer1.0-libav, plugins-good, plugins-bad).',
       );
       await bare.screenshot('watch-missing-decoder');

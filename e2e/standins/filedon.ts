@@ -1,9 +1,12 @@
 import type { Origins } from './fixtures';
 import { html, type Site } from './site-server';
-import { episodeVideo, servedFile } from './video';
+import { episodeVideo, servedFile, stalledFile } from './video';
 
-/** Filedon's player page keeps its state as JSON in "data-page", the way the real one does. */
-export function filedonSite(origins: Origins): Site {
+/**
+ * Filedon's player page keeps its state as JSON in "data-page", the way the real one does.
+ * `stalls`: files (by id) whose host stops sending after that many seconds of the episode.
+ */
+export function filedonSite(origins: Origins, stalls: ReadonlyMap<string, number>): Site {
   return (request) => {
     // Made on the first visit (its player page), so it is ready by the time the player asks for it.
     episodeVideo().catch(() => undefined);
@@ -20,8 +23,15 @@ export function filedonSite(origins: Origins): Site {
         `<!DOCTYPE html><html><head><title>Filedon</title></head><body><div id="app" data-page="${attribute}"></div></body></html>`,
       );
     }
-    if (/^\/video\/[\w-]+\.mp4$/.test(url.pathname))
-      return episodeVideo().then((video) => servedFile(request, video, 'video/mp4'));
+    const file = /^\/video\/([\w-]+)\.mp4$/.exec(url.pathname)?.[1];
+    if (file) {
+      const stallAfter = stalls.get(file);
+      return episodeVideo().then((video) =>
+        stallAfter === undefined
+          ? servedFile(request, video, 'video/mp4')
+          : stalledFile(servedFile(request, video, 'video/mp4'), video, stallAfter),
+      );
+    }
     return undefined;
   };
 }

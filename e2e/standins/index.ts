@@ -6,7 +6,7 @@ import type { Origins } from './fixtures';
 import { kitsuSite } from './kitsu';
 import { komikuApiSite, komikuMirrorSite, komikuSite } from './komiku';
 import { oploverzSite, type OploverzTheme } from './oploverz';
-import { otakudesuSite } from './otakudesu';
+import { FILEDON_MIRRORS, otakudesuSite } from './otakudesu';
 import { startSite, type Answer, type Site, type SiteServer } from './site-server';
 
 export type { Origins } from './fixtures';
@@ -46,6 +46,10 @@ export interface Standins {
   slow(site: StandinName, pathPrefix: string, ms: number): void;
   /** The release-week anime's detail page lists one more episode, out today, until `restore`. */
   releaseEpisode(slug: string): void;
+  /** The anime site's mirror (such as "720p-0") plays a Filedon file until `restore`, as its two Filedon mirrors do. */
+  playFromFiledon(mirror: string): void;
+  /** Filedon stops sending this mirror's file after `seconds` of it until `restore`, its connection left open. */
+  stallVideo(mirror: string, seconds: number): void;
   /** The second source serves its pages in this shape until `restore` (the current site's by default). */
   useOploverzTheme(theme: OploverzTheme): void;
   /** Every site answers normally again, the second source in the current site's shape. */
@@ -75,14 +79,16 @@ export async function startStandins(options: StandinOptions = {}): Promise<Stand
   const files: PublishedFiles = { sources: {}, manifest: null };
   const week = new AnimeWeek(origins);
   let oploverzTheme: OploverzTheme = 'current';
+  const onFiledon = new Set(FILEDON_MIRRORS);
+  const stalls = new Map<string, number>();
   const routes: Record<StandinName, Site> = {
-    otakudesu: otakudesuSite(origins, week),
+    otakudesu: otakudesuSite(origins, week, onFiledon),
     oploverz: oploverzSite(origins, () => oploverzTheme),
     komiku: komikuSite(origins),
     komikuApi: komikuApiSite(origins),
     komikuMirror: komikuMirrorSite(),
     kitsu: kitsuSite(),
-    filedon: filedonSite(origins),
+    filedon: filedonSite(origins, stalls),
     files: filesSite(files),
   };
   const names = Object.keys(routes) as StandinName[];
@@ -118,11 +124,16 @@ export async function startStandins(options: StandinOptions = {}): Promise<Stand
     serve: (site, pathWithQuery, answer) => sites[site].serve(pathWithQuery, answer),
     slow: (site, pathPrefix, ms) => sites[site].slow(pathPrefix, ms),
     releaseEpisode: (slug) => week.release(slug),
+    playFromFiledon: (mirror) => onFiledon.add(mirror),
+    stallVideo: (mirror, seconds) => stalls.set(mirror, seconds),
     useOploverzTheme: (theme) => {
       oploverzTheme = theme;
     },
     restore: () => {
       oploverzTheme = 'current';
+      onFiledon.clear();
+      FILEDON_MIRRORS.forEach((mirror) => onFiledon.add(mirror));
+      stalls.clear();
       names.forEach((name) => sites[name].restore());
       week.reset();
     },

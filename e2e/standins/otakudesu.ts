@@ -31,19 +31,20 @@ export const HOSTILE_MIRROR = '360p-2';
 /** What the hostile page asks the app's bridge to fetch: a request here means it got through. */
 export const BRIDGE_BAIT_PATH = '/reached-the-bridge';
 
-/** The mirrors of the saved episode page: the two Filedon ones play from Filedon, the rest from a page here. */
-function playerFor(form: URLSearchParams, origins: Origins): string {
+/** The mirrors of the saved episode page that play from Filedon; the rest play from a page here. */
+export const FILEDON_MIRRORS: readonly string[] = ['720p-3', '480p-1'];
+
+function playerFor(form: URLSearchParams, origins: Origins, onFiledon: ReadonlySet<string>): string {
   const mirror = `${form.get('q') ?? ''}-${form.get('i') ?? ''}`;
-  const onFiledon = mirror === '720p-3' || mirror === '480p-1';
-  return onFiledon ? `${origins.filedon}/embed/${mirror}` : `${origins.otakudesu}/player/${mirror}/`;
+  return onFiledon.has(mirror) ? `${origins.filedon}/embed/${mirror}` : `${origins.otakudesu}/player/${mirror}/`;
 }
 
-function adminAjax(request: SiteRequest, origins: Origins): Answer {
+function adminAjax(request: SiteRequest, origins: Origins, onFiledon: ReadonlySet<string>): Answer {
   const form = new URLSearchParams(request.body);
   const action = form.get('action');
   if (action === NONCE_ACTION) return json({ data: NONCE });
   if (action === SERVER_ACTION && form.get('nonce') === NONCE && request.headers.referer) {
-    return json({ data: playerFragment(playerFor(form, origins)) });
+    return json({ data: playerFragment(playerFor(form, origins, onFiledon)) });
   }
   // The real endpoint answers a stale nonce or an unknown action like this.
   return json({ success: false, data: null });
@@ -63,12 +64,13 @@ function genreListPage(origins: Origins, genreId: string, url: URL): Answer | un
   return genrePage(origins, genreId, page === undefined ? 1 : Number(page));
 }
 
-export function otakudesuSite(origins: Origins, week: AnimeWeek): Site {
+/** `onFiledon`: the mirrors playing from Filedon now. */
+export function otakudesuSite(origins: Origins, week: AnimeWeek, onFiledon: ReadonlySet<string>): Site {
   const page = (name: string) => html(fixturePage('otakudesu', name, origins));
   return (request) => {
     const { url } = request;
     if (request.method === 'POST')
-      return url.pathname === '/wp-admin/admin-ajax.php' ? adminAjax(request, origins) : undefined;
+      return url.pathname === '/wp-admin/admin-ajax.php' ? adminAjax(request, origins, onFiledon) : undefined;
     if (isPicture(url)) return posterPicture();
     if (url.pathname === '/') {
       const text = url.searchParams.get('s');

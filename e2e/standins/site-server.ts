@@ -9,6 +9,8 @@ export interface Answer {
   type?: string;
   body: string | Buffer;
   headers?: Record<string, string>;
+  /** The body goes out and the connection stays open without an end, as a stalled host's does. */
+  holdOpen?: boolean;
 }
 
 export interface SiteRequest {
@@ -65,7 +67,8 @@ function send(response: ServerResponse, answer: Answer): void {
     'cache-control': 'no-store',
     ...answer.headers,
   });
-  response.end(answer.body);
+  if (answer.holdOpen) response.write(answer.body);
+  else response.end(answer.body);
 }
 
 /** One stand-in site over HTTPS on loopback, with the test certificate. */

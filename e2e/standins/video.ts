@@ -9,25 +9,30 @@ export const VIDEO_SECONDS = 60;
 
 let made: Promise<Buffer> | undefined;
 
-/**
- * A real H.264/AAC MP4 made once per test process with ffmpeg, small so it encodes in moments. Made
- * in the background: encoding must not hold up the stand-ins' other answers.
- */
-export function episodeVideo(): Promise<Buffer> {
-  made ??= new Promise((done, fail) => {
+/** A real H.264/AAC MP4 of `seconds` of a moving test picture of `size` ("WxH"), made with ffmpeg. */
+export function encodedVideo(size: string, seconds: number): Promise<Buffer> {
+  return new Promise((done, fail) => {
     const file = join(mkdtempSync(join(tmpdir(), 'snl-video-')), 'episode.mp4');
     execFile(
       'ffmpeg',
       [
         ...['-hide_banner', '-loglevel', 'error'],
-        ...['-f', 'lavfi', '-i', 'testsrc=size=320x180:rate=24'],
+        ...['-f', 'lavfi', '-i', `testsrc=size=${size}:rate=24`],
         ...['-f', 'lavfi', '-i', 'sine=frequency=440'],
-        ...['-t', String(VIDEO_SECONDS), '-c:v', 'libx264', '-preset', 'veryfast', '-pix_fmt', 'yuv420p'],
+        ...['-t', String(seconds), '-c:v', 'libx264', '-preset', 'veryfast', '-pix_fmt', 'yuv420p'],
         ...['-c:a', 'aac', '-b:a', '32k', '-movflags', '+faststart', file],
       ],
       (error) => (error ? fail(error) : done(readFileSync(file))),
     );
   });
+}
+
+/**
+ * The stand-in episode, made once per test process and small so it encodes in moments. Made in
+ * the background: encoding must not hold up the stand-ins' other answers.
+ */
+export function episodeVideo(): Promise<Buffer> {
+  made ??= encodedVideo('320x180', VIDEO_SECONDS);
   return made;
 }
 
@@ -52,4 +57,17 @@ export function servedFile(request: SiteRequest, body: Buffer, type: string): An
     body: body.subarray(start, end + 1),
     headers: { ...headers, 'content-range': `bytes ${start}-${end}/${size}` },
   };
+}
+
+/**
+ * The answer of a host that stops sending after `seconds` of the episode: no byte past that
+ * point of the media data goes out, and the connection stays open, as a dying mirror's does.
+ */
+export function stalledFile(answer: Answer, file: Buffer, seconds: number): Answer {
+  const body = Buffer.isBuffer(answer.body) ? answer.body : Buffer.from(answer.body);
+  // The index comes first in the file; the pictures and sound follow it evenly enough.
+  const mediaStart = Math.max(0, file.indexOf('mdat') - 4);
+  const cutoff = Math.floor(mediaStart + ((file.length - mediaStart) * seconds) / VIDEO_SECONDS);
+  const start = Number(/^bytes (\d+)-/.exec(answer.headers?.['content-range'] ?? '')?.[1] ?? 0);
+  return { ...answer, body: body.subarray(0, Math.max(0, cutoff - start)), holdOpen: true };
 }

@@ -119,3 +119,12 @@ export function strokeWidths(png: Buffer, box: PixelBox): { stroke: number; edge
     ),
   };
 }
+
+/** The share of a box's pixels that are white or nearly so. */
+export function whiteShare(png: Buffer, box: PixelBox): number {
+  const { rgb } = decodePng(png);
+  let white = 0;
+  for (let y = box.top; y < box.top + box.height; y += 1)
+    for (let x = box.left; x < box.left + box.width; x += 1) if (Math.min(...rgb(x, y)) > 230) white += 1;
+  return white / (box.width * box.height);
+}

@@ -33,6 +33,15 @@ describe('prefetchPageQuery', () => {
     unsubscribe();
   });
 
+  it("follows the client's own retry rule, as the page's observer does", async () => {
+    vi.useFakeTimers();
+    const timedOut = failing();
+    const client = new QueryClient({ defaultOptions: { queries: { retry: () => false } } });
+    prefetchPageQuery(client, { queryKey: ['ruled'], queryFn: timedOut.queryFn });
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(timedOut.tries()).toBe(1);
+  });
+
   it('keeps a query that is declared as not retried to one try', async () => {
     const once = failing();
     const client = new QueryClient();

@@ -3,9 +3,13 @@ import type { FetchQueryOptions, QueryClient, QueryKey } from '@tanstack/react-q
 /** The library's retries for a query a page observes, which its fetch and prefetch leave out unless told. */
 const PAGE_QUERY_RETRIES = 3;
 
-/** A page's query as its own observer would fetch it: four tries, not the client fetch's one. */
-export function asPageFetch<T, K extends QueryKey>(options: FetchQueryOptions<T, Error, T, K>) {
-  return { ...options, retry: options.retry ?? PAGE_QUERY_RETRIES };
+/**
+ * A page's query as its own observer would fetch it: with the client's own retry rule (or the
+ * library's four tries), not the client fetch's one try.
+ */
+export function asPageFetch<T, K extends QueryKey>(client: QueryClient, options: FetchQueryOptions<T, Error, T, K>) {
+  const rule = client.getDefaultOptions().queries?.retry as FetchQueryOptions<T, Error, T, K>['retry'];
+  return { ...options, retry: options.retry ?? rule ?? PAGE_QUERY_RETRIES };
 }
 
 /**
@@ -16,7 +20,7 @@ export function prefetchPageQuery<T, K extends QueryKey>(
   client: QueryClient,
   options: FetchQueryOptions<T, Error, T, K>,
 ) {
-  void client.prefetchQuery(asPageFetch(options));
+  void client.prefetchQuery(asPageFetch(client, options));
 }
 
 /** The prefetch of a page whose data is one query of its address's value. */

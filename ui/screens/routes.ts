@@ -24,7 +24,7 @@ import { WatchPlaceholder } from './watch/WatchPlaceholder';
 import { prefetchWatchPage } from './watch/watchData';
 
 /** The navigation items; a page belongs to exactly one. */
-export type NavKey = 'anime' | 'manga' | 'schedule' | 'history' | 'favorites' | 'settings';
+export type NavKey = 'anime' | 'manga' | 'schedule' | 'history' | 'favorites' | 'updates' | 'settings';
 
 export interface PageRoute {
   /** The router's pattern below the shell: "" is the index; at most one parameter, ":name". */
@@ -108,6 +108,7 @@ export const PAGE_ROUTES: readonly PageRoute[] = [
     nav: 'favorites',
     link: () => favoritesPath(),
   },
+  { path: 'updates', page: lazyPage(() => import('./updates/UpdatesPage'), 'UpdatesPage'), nav: 'updates' },
   { path: 'settings', page: lazyPage(() => import('./settings/SettingsPage'), 'SettingsPage'), nav: 'settings' },
 ];
 

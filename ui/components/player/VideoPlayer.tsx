@@ -1,4 +1,4 @@
-import { useRef, useState } from 'react';
+import { useRef, useState, type SyntheticEvent } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { watchPath } from '../../adapters/common';
 import { getLibrary } from '../../library';
@@ -6,11 +6,16 @@ import { COMMON_VIDEO_TYPE, resumePosition } from './playback';
 import { useControlsAfterFirstFrame } from './useControlsAfterFirstFrame';
 import { usePlayerKeys } from './usePlayerKeys';
 import { useProgressSaving } from './useProgressSaving';
+import { useStallWatch } from './useStallWatch';
 import { useVideoAddress } from './useVideoAddress';
 
 export interface PlaybackFailure {
   /** The system lacks the decoder for the file, so trying again cannot help. */
   missingComponent: boolean;
+  /** It stopped moving on while meant to play. */
+  stalled?: boolean;
+  /** Where it was, in seconds. */
+  position: number;
 }
 
 interface VideoPlayerProps {
@@ -22,7 +27,11 @@ interface VideoPlayerProps {
   episodeId: string;
   nextEpisodeId: string | null;
   previousEpisodeId?: string | null;
+  /** Where to start, in seconds, over the saved position: the place another player reached. */
+  startAt?: number;
   onError: (failure: PlaybackFailure) => void;
+  /** What the end does in place of opening the next episode. */
+  onEnded?: () => void;
 }
 
 /**
@@ -47,7 +56,9 @@ function VideoElement({
   episodeId,
   nextEpisodeId,
   previousEpisodeId = null,
+  startAt = 0,
   onError,
+  onEnded,
 }: VideoPlayerProps) {
   const videoRef = useRef<HTMLVideoElement>(null);
   useVideoAddress(videoRef, url, early);
@@ -55,6 +66,11 @@ function VideoElement({
   const controls = useControlsAfterFirstFrame();
   const progress = useProgressSaving(videoRef, episodeId);
   usePlayerKeys(videoRef, nextEpisodeId, previousEpisodeId);
+  const stall = useStallWatch(() => {
+    const video = videoRef.current;
+    if (video) onError({ missingComponent: false, stalled: true, position: video.currentTime });
+  });
+  const moved = (event: SyntheticEvent<HTMLVideoElement>) => stall.moved(event.currentTarget);
 
   return (
     <video
@@ -64,30 +80,48 @@ function VideoElement({
       autoPlay
       playsInline
       preload="auto"
-      onLoadStart={(event) => controls.loadStarted(event.currentTarget)}
-      onPlaying={(event) => controls.playing(event.currentTarget)}
+      onLoadStart={(event) => {
+        controls.loadStarted(event.currentTarget);
+        moved(event);
+      }}
+      onPlaying={(event) => {
+        controls.playing(event.currentTarget);
+        moved(event);
+      }}
+      onPlay={moved}
+      onSeeking={stall.disarm}
+      onSeeked={moved}
       onLoadedMetadata={(event) => {
         const video = event.currentTarget;
         // Without an H.264 decoder the file still "plays" as sound alone, with no error at all.
         if (video.videoWidth === 0 && lacksDecoder(video)) {
-          onError({ missingComponent: true });
+          stall.disarm();
+          onError({ missingComponent: true, position: startAt });
           return;
         }
-        const start = resumePosition(getLibrary().progress[episodeId]);
+        const start = startAt > 0 ? startAt : resumePosition(getLibrary().progress[episodeId]);
         if (start > 0) video.currentTime = start;
       }}
-      onTimeUpdate={(event) => progress.saveIfDue(event.currentTarget)}
+      onTimeUpdate={(event) => {
+        progress.saveIfDue(event.currentTarget);
+        moved(event);
+      }}
       onPause={(event) => {
+        stall.disarm();
         controls.show(event.currentTarget);
         progress.save(event.currentTarget);
       }}
       onEnded={(event) => {
+        stall.disarm();
         progress.save(event.currentTarget);
-        if (nextEpisodeId) navigate(watchPath(nextEpisodeId));
+        if (onEnded) onEnded();
+        else if (nextEpisodeId) navigate(watchPath(nextEpisodeId));
       }}
       onError={(event) => {
+        stall.disarm();
         controls.show(event.currentTarget);
-        onError({ missingComponent: lacksDecoder(event.currentTarget) });
+        const video = event.currentTarget;
+        onError({ missingComponent: lacksDecoder(video), position: Math.max(video.currentTime, startAt) });
       }}
     />
   );

@@ -10,7 +10,7 @@ export interface PlaybackState {
 
 /**
  * What a page does when its direct video fails: the first time it asks for the stream again;
- * the next time, or when the system lacks the decoder, the video is unplayable.
+ * the next time, when it stalls, or when the system lacks the decoder, the video is unplayable.
  */
 export function usePlaybackFailure(resolveAgain: () => void) {
   const [retriedAfterError, setRetriedAfterError] = useState(false);
@@ -22,6 +22,9 @@ export function usePlaybackFailure(resolveAgain: () => void) {
     onVideoError: (failure: PlaybackFailure) => {
       if (failure.missingComponent) {
         setMissingComponent(true);
+        setUnplayable(true);
+      } else if (failure.stalled) {
+        // The host answers but stops sending: asking for the same address again would stall again.
         setUnplayable(true);
       } else if (!retriedAfterError) {
         setRetriedAfterError(true);

@@ -4,6 +4,8 @@ import { installFakeHost } from '../../host/testing';
 import { freshLibraryEachTest } from '../testing/store-probe';
 import { emptyLibrary, progressMap, type Library } from '../types';
 import { MAX_FAVORITES_PER_KIND, MAX_HISTORY_PER_KIND } from '../bounds';
+import { addShelf, getShelves, moveToShelves, shelfStore } from '../shelves';
+import { AUTOPLAY_NEXT_KEY, setAutoplayNext } from '../autoplay-next';
 import { BACKUP_FILTERS, backupFileName, exportBackup, importBackup, INVALID_BACKUP } from './backup';
 import { OVERSIZED_BACKUP } from './bounds';
 
@@ -105,7 +107,12 @@ describe('exportBackup', () => {
   "preferredQuality": 480,
   "reading": [],
   "readChapterIds": [],
-  "mangaFavorites": []
+  "mangaFavorites": [],
+  "shelves": {
+    "version": 1,
+    "shelves": []
+  },
+  "autoplayNext": true
 }`);
   });
 
@@ -133,6 +140,19 @@ describe('importBackup', () => {
     const before = getLibrary();
     await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 1, reading: 0, mangaFavorites: 0 });
     expect(getLibrary()).toEqual(before);
+  });
+
+  it.each([
+    ['turned off in the file', { autoplayNext: false }, 'off'],
+    ['turned on in the file', { autoplayNext: true }, 'on'],
+    ['a file from before the choice', {}, 'off'],
+    ['not a yes or no', { autoplayNext: 'no' }, 'off'],
+  ])('takes the next-episode choice when %s', async (_, extra, stored) => {
+    setAutoplayNext(false);
+    diskHost(fileOf(JSON.stringify({ ...local, ...extra })));
+    await importBackup();
+    expect(localStorage.getItem(AUTOPLAY_NEXT_KEY)).toBe(stored);
+    expect(getLibrary()).not.toHaveProperty('autoplayNext');
   });
 
   it('imports a file with a byte-order mark', async () => {
@@ -227,5 +247,54 @@ describe('the bounds of an import', () => {
     expect(OVERSIZED_BACKUP).toBe(
       'Backup ini terlalu besar untuk diimpor. Sinelaya menerima paling banyak 2.000 favorit dan 5.000 judul riwayat untuk anime, begitu juga untuk manga.',
     );
+  });
+});
+
+describe('shelves in a backup', () => {
+  beforeEach(() => {
+    localStorage.removeItem('nontaru:shelves');
+    shelfStore.load();
+  });
+  const shelf = (id: string, name: string, anime: string[], manga: string[] = []) => ({ id, name, anime, manga });
+
+  it('survive an export and an import into an empty store', async () => {
+    addShelf('Nanti');
+    addShelf('Selesai');
+    moveToShelves('anime', 'a', ['rak-1', 'rak-2']);
+    moveToShelves('manga', 'm', ['rak-2']);
+    const made = getShelves();
+    const files = new Map<string, Uint8Array>();
+    diskHost(files);
+    await exportBackup();
+    localStorage.removeItem('nontaru:shelves');
+    shelfStore.load();
+    await importBackup();
+    expect(getShelves()).toEqual(made);
+    expect(JSON.parse(localStorage.getItem('nontaru:shelves') ?? 'null')).toEqual(made);
+  });
+
+  it('join the local ones by name, case and accents aside, losing nothing local', async () => {
+    addShelf('Nanti');
+    moveToShelves('anime', 'a', ['rak-1']);
+    const shelves = {
+      version: 1,
+      shelves: [shelf('rak-1', 'NANTÍ', ['b']), shelf('rak-1', 'dup', []), shelf('x', 'Baru', ['c'])],
+    };
+    diskHost(fileOf(JSON.stringify({ ...local, shelves })));
+    await importBackup();
+    expect(getShelves().shelves).toEqual([shelf('rak-1', 'Nanti', ['a', 'b']), shelf('rak-2', 'Baru', ['c'])]);
+  });
+
+  it.each([
+    ['no shelves at all', {}],
+    ['shelves of another version', { shelves: { version: 2, shelves: [shelf('r', 'R', ['a'])] } }],
+    ['shelves that are a list', { shelves: [shelf('r', 'R', ['a'])] }],
+  ])('an older backup with %s imports as before and leaves the shelves alone', async (_, extra) => {
+    addShelf('Nanti');
+    const before = getShelves();
+    diskHost(fileOf(JSON.stringify({ ...local, history: [{ ...local.history[0], animeId: 'b' }], ...extra })));
+    await expect(importBackup()).resolves.toEqual({ history: 1, favorites: 1, reading: 0, mangaFavorites: 0 });
+    expect(getLibrary().history.map((e) => e.animeId)).toEqual(['a', 'b']);
+    expect(getShelves()).toBe(before);
   });
 });

@@ -1,6 +1,9 @@
 import { openDialog, readFile, saveDialog, writeTextFile } from '../../host';
+import { member } from '../../host/narrow';
+import { autoplayNext, setAutoplayNext } from '../autoplay-next';
 import { sanitizeLibrary } from '../sanitize';
-import { exportLibraryText, importLibrary } from '../store';
+import { getShelves, importShelves, sanitizeShelves, type ShelfRecord } from '../shelves';
+import { getLibrary, importLibrary } from '../store';
 import type { Library } from '../types';
 import { OVERSIZED_BACKUP, exceedsBounds } from './bounds';
 
@@ -29,11 +32,19 @@ export function backupFileName(now: Date): string {
   return `sinelaya-backup-${now.toISOString().slice(0, 10)}.json`;
 }
 
+/**
+ * The library record with the shelves and the player's next-episode choice beside it: an older
+ * Sinelaya reads the record and passes over them.
+ */
+export function backupText(): string {
+  return JSON.stringify({ ...getLibrary(), shelves: getShelves(), autoplayNext: autoplayNext() }, null, 2);
+}
+
 /** The chosen path, or null when the user cancels. */
 export async function exportBackup(): Promise<string | null> {
   const path = await saveDialog(BACKUP_FILTERS, backupFileName(new Date()));
   if (path === null) return null;
-  await writeTextFile(path, exportLibraryText());
+  await writeTextFile(path, backupText());
   return path;
 }
 
@@ -56,22 +67,33 @@ async function parsedFile(path: string): Promise<unknown> {
   }
 }
 
+interface Backup {
+  library: Library;
+  /** Null for a backup made before shelves, or one whose shelves cannot be read: it imports as before. */
+  shelves: ShelfRecord | null;
+  /** The next-episode choice as the file has it; anything but true or false leaves the setting alone. */
+  autoplayNext: unknown;
+}
+
 /** The file as a record: refused whole when it holds more than a real library, before any entry is read. */
-async function readBackup(path: string): Promise<Library> {
+async function readBackup(path: string): Promise<Backup> {
   const value = await parsedFile(path);
   if (exceedsBounds(value)) throw new Error(OVERSIZED_BACKUP);
   await nextTask();
-  const record = sanitizeLibrary(value);
-  if (!record) throw new Error(INVALID_BACKUP);
+  const library = sanitizeLibrary(value);
+  if (!library) throw new Error(INVALID_BACKUP);
   await nextTask();
-  return record;
+  return { library, shelves: sanitizeShelves(member(value, 'shelves')), autoplayNext: member(value, 'autoplayNext') };
 }
 
 /** Merges the picked file into the library; null when the user cancels. The counts are the file's, not the merged library's. */
 export async function importBackup(): Promise<LibraryCounts | null> {
   const path = await openDialog(BACKUP_FILTERS);
   if (path === null) return null;
-  const record = await readBackup(path);
-  importLibrary(record);
-  return libraryCounts(record);
+  const backup = await readBackup(path);
+  importLibrary(backup.library);
+  if (backup.shelves) importShelves(backup.shelves);
+  // A file from before the choice existed leaves it as it is.
+  if (typeof backup.autoplayNext === 'boolean') setAutoplayNext(backup.autoplayNext);
+  return libraryCounts(backup.library);
 }

@@ -12,6 +12,7 @@ import { toggleMangaFavorite } from '../manga';
 import { getLibrary } from '../store';
 import { installFakeHost } from '../../host/testing';
 import { freshLibraryEachTest } from '../testing/store-probe';
+import { feedStore, shownEntries } from '../feed';
 import { NewReleaseBadge } from './NewReleaseBadge';
 import { ReleaseWatcher } from './ReleaseWatcher';
 import { ANIME_POLL_INTERVAL } from './use-release-counts';
@@ -176,4 +177,45 @@ describe('release watcher', () => {
       expect([shown, badge()]).toEqual([[{ title: 'A', body: '1 episode baru sudah rilis', path: '/anime/a' }], '1']);
     },
   );
+
+  describe('the updates feed', () => {
+    beforeEach(() => {
+      localStorage.removeItem('nontaru:release-feed');
+      feedStore.load();
+    });
+    const feed = () =>
+      shownEntries(feedStore.get(), Date.now()).map((entry) => [
+        entry.kind,
+        entry.title,
+        entry.unitId,
+        entry.unitTitle,
+      ]);
+
+    it('records the episodes and chapters that were new when a count grew, newest first, each once', async () => {
+      listed.set('one-piece', 10);
+      listed.set('m', 3);
+      toggleFavorite('one-piece', 'One Piece', null, 10, null);
+      toggleMangaFavorite('m', 'M', null, 2, null);
+      await startWatcher();
+      expect(feed()).toEqual([['manga', 'M', 'm-3', '3']]);
+      listed.set('one-piece', 12);
+      await settle(ANIME_POLL_INTERVAL);
+      expect(feed()).toEqual([
+        ['anime', 'One Piece', 'one-piece-12', '12'],
+        ['anime', 'One Piece', 'one-piece-11', '11'],
+        ['manga', 'M', 'm-3', '3'],
+      ]);
+      listed.set('one-piece', 13);
+      await settle(ANIME_POLL_INTERVAL);
+      expect(feed().map(([, , id]) => id)).toEqual(['one-piece-13', 'one-piece-12', 'one-piece-11', 'm-3']);
+    });
+
+    it('records nothing for a first count, nor when the count stays', async () => {
+      listed.set('a', 5);
+      toggleFavorite('a', 'A', null, null, null);
+      await startWatcher();
+      await settle(ANIME_POLL_INTERVAL);
+      expect(feed()).toEqual([]);
+    });
+  });
 });

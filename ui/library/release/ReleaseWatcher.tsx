@@ -1,8 +1,10 @@
+import { useQueryClient } from '@tanstack/react-query';
 import { useEffect, useRef } from 'react';
 import { saveWatchlist } from '../../host';
 import { mangaPath, pagePath } from '../../adapters/common';
 import { sourceBase } from '../../source';
 import { setNotifiedEpisodeCounts } from '../anime';
+import { recordReleases } from '../feed';
 import { setNotifiedChapterCounts } from '../manga';
 import { IS_ANDROID } from '../platform';
 import type { Library } from '../types';
@@ -14,6 +16,7 @@ import {
   type Announcement,
   type ReleaseNotification,
 } from './announcements';
+import { foundUnits } from './found';
 import { notificationsAllowed, notifyReleases } from './notify';
 import { useAnimeReleaseCounts, useMangaReleaseCounts } from './use-release-counts';
 import { watchListText } from './watch-list';
@@ -29,7 +32,10 @@ function notifications(anime: readonly Announcement[], manga: readonly Announcem
   ];
 }
 
-/** Raises each new total once; the totals are stored first, so a refused permission does not repeat it. */
+/**
+ * Raises each new total once; the totals are stored first, so a refused permission does not repeat it.
+ * The updates feed records the episodes and chapters behind each new total.
+ */
 function useAnnouncements(
   library: Library,
   animeCounts: ReadonlyMap<string, number>,
@@ -39,10 +45,13 @@ function useAnnouncements(
   const manga = announcementsOf(library, 'manga', mangaCounts);
   const key = announcementKey(anime, manga);
   const previousKey = useRef('');
+  const client = useQueryClient();
   useEffect(() => {
     if (key === previousKey.current) return;
     previousKey.current = key;
-    if (IS_ANDROID || key === '') return;
+    if (key === '') return;
+    recordReleases([...foundUnits(client, 'anime', anime), ...foundUnits(client, 'manga', manga)]);
+    if (IS_ANDROID) return;
     if (anime.length > 0) setNotifiedEpisodeCounts(totalsOf(anime));
     if (manga.length > 0) setNotifiedChapterCounts(totalsOf(manga));
     void notifyReleases(notifications(anime, manga));

@@ -5,15 +5,14 @@ import {
   type UseQueryOptions,
   type UseQueryResult,
 } from '@tanstack/react-query';
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useRef, useState, useSyncExternalStore } from 'react';
 import { mangaDetailQuery, type MangaDetail, type AnimeDetail, animeDetailQuery } from '../../adapters/catalogue';
 import { movieSlugOf } from '../../adapters/common';
-import { type HealthKey, healthState } from '../../source';
+import { type HealthKey, healthState, sourceHealth, subscribeSourceHealth } from '../../source';
 import { MAX_FAVORITES_PER_KIND } from '../bounds';
 import { setSeenCountOf } from '../favorites';
 import { favoritesOf, type Kind } from '../kinds';
 import { useLibrary } from '../use-library';
-import { useSourceHealth } from '../use-source-health';
 import { requestGate, type Gate } from './request-gate';
 import { firstCountsKey, tallyReleases, type Watched } from './tally';
 
@@ -115,11 +114,16 @@ interface ReleaseSource<T> {
 
 const NO_COUNTS: ReadonlyMap<string, number> = new Map();
 
-/** A site that is down or changed its pages gives no counts to trust: what it lists is left until it answers again. */
+/**
+ * A site that is down or changed its pages gives no counts to trust: what it lists is left until it
+ * answers again. Only a change of that answer draws again, not every request a site answers.
+ */
 function useSiteTrusted(site: HealthKey): boolean {
-  const health = useSourceHealth()[site];
-  const state = health ? healthState(health) : 'unknown';
-  return state !== 'down' && state !== 'changed';
+  return useSyncExternalStore(subscribeSourceHealth, () => {
+    const health = sourceHealth()[site];
+    const state = health ? healthState(health) : 'unknown';
+    return state !== 'down' && state !== 'changed';
+  });
 }
 
 function useReleaseCountsOf<T>(kind: Kind, source: ReleaseSource<T>, polling: boolean): ReadonlyMap<string, number> {

@@ -1,3 +1,4 @@
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { MemoryRouter } from 'react-router-dom';
 import { afterEach, describe, expect, it } from 'vitest';
@@ -23,9 +24,11 @@ freshLibraryEachTest({
 describe('clearing the whole history from the keyboard', () => {
   it('moves focus to "Batal" with the question, and Escape takes the question back to "Hapus semua"', () => {
     render(
-      <MemoryRouter initialEntries={['/history']}>
-        <HistoryPage />
-      </MemoryRouter>,
+      <QueryClientProvider client={new QueryClient()}>
+        <MemoryRouter initialEntries={['/history']}>
+          <HistoryPage />
+        </MemoryRouter>
+      </QueryClientProvider>,
     );
     fireEvent.click(screen.getByRole('button', { name: 'Hapus semua' }));
     const question = screen.getByRole('group', { name: 'Hapus semua riwayat anime?' });

@@ -1,5 +1,5 @@
 import type { LucideIcon } from 'lucide-react';
-import { BookOpen, History, Play, Trash2 } from 'lucide-react';
+import { BookOpen, History, Play, SearchX, Trash2 } from 'lucide-react';
 import { Fragment, useEffect, useRef, useState, type ReactNode } from 'react';
 import {
   episodeNumberOf,
@@ -25,16 +25,39 @@ import { ProgressStrip } from '../../components/ProgressStrip';
 import { relativeTime } from '../../components/display';
 import { KindTabs } from '../../components/KindTabs';
 import { useKindTab } from '../../components/useKindTab';
+import { arrangeTitles, type SortKey } from '../../components/title-list/arrange';
+import { ANIME_WORDS, ListControls, MANGA_WORDS } from '../../components/title-list/ListControls';
+import { useListView } from '../../components/title-list/listViews';
+import { useKnownStatuses } from '../../components/title-list/useKnownStatuses';
+import { useAnimeReleaseCounts, useMangaReleaseCounts } from '../../library/release';
 import { HistoryRow } from './HistoryRow';
-import { clockTime } from './libraryViews';
+import { clockTime, listedEntries, type EntryFacts } from './libraryViews';
 import '../../components/library-page.css';
 import './history.css';
+
+const SORTS: readonly SortKey[] = ['opened', 'title', 'added', 'new'];
+
+const NO_MATCH = { icon: SearchX, title: 'Tidak ada judul yang cocok', text: 'Ubah kata pencarian atau saringannya.' };
 
 export function HistoryPage() {
   const library = useLibrary();
   const [tab, setTab] = useKindTab(historyPath);
   const [confirming, setConfirming] = useState(false);
+  const [search, setSearch] = useState('');
+  const [view, setView] = useListView('history');
+  const animeCounts = useAnimeReleaseCounts();
+  const mangaCounts = useMangaReleaseCounts();
+  const animeStatuses = useKnownStatuses(
+    'anime',
+    library.history.map((entry) => entry.animeId),
+  );
+  const mangaStatuses = useKnownStatuses(
+    'manga',
+    library.reading.map((entry) => entry.mangaId),
+  );
   const empty = tab === 'anime' ? library.history.length === 0 : library.reading.length === 0;
+  const arranged = <T,>(entries: readonly T[], describe: Parameters<typeof listedEntries<T>>[1], facts: EntryFacts) =>
+    arrangeTitles(listedEntries(entries, describe, facts), view, search).map((listed) => listed.entry);
 
   return (
     <div className="history-page">
@@ -56,10 +79,43 @@ export function HistoryPage() {
           setConfirming(false);
         }}
       />
+      {empty ? null : (
+        <ListControls
+          view={view}
+          onView={setView}
+          search={search}
+          onSearch={setSearch}
+          words={tab === 'anime' ? ANIME_WORDS : MANGA_WORDS}
+          sorts={SORTS}
+        />
+      )}
       {tab === 'anime' ? (
-        <AnimeHistory entries={library.history} progress={library.progress} />
+        <AnimeHistory
+          entries={arranged(
+            library.history,
+            (entry) => ({ id: entry.animeId, title: entry.animeTitle, openedAt: entry.watchedAt }),
+            {
+              added: new Map(library.favorites.map((favorite) => [favorite.animeId, favorite.addedAt])),
+              newCounts: animeCounts,
+              statuses: animeStatuses,
+            },
+          )}
+          narrowed={!empty}
+          progress={library.progress}
+        />
       ) : (
-        <MangaHistory entries={library.reading} />
+        <MangaHistory
+          entries={arranged(
+            library.reading,
+            (entry) => ({ id: entry.mangaId, title: entry.title, openedAt: entry.readAt }),
+            {
+              added: new Map(library.mangaFavorites.map((favorite) => [favorite.mangaId, favorite.addedAt])),
+              newCounts: mangaCounts,
+              statuses: mangaStatuses,
+            },
+          )}
+          narrowed={!empty}
+        />
       )}
     </div>
   );
@@ -168,20 +224,27 @@ function HistoryList<T>({ entries, keyOf, empty, renderRow }: HistoryListProps<T
 
 function AnimeHistory({
   entries,
+  narrowed,
   progress,
 }: {
   entries: readonly HistoryEntry[];
+  /** The history has entries, but none passes the search and filter. */
+  narrowed: boolean;
   progress: Record<string, ProgressEntry>;
 }) {
   return (
     <HistoryList
       entries={entries}
       keyOf={(entry) => entry.animeId}
-      empty={{
-        icon: History,
-        title: 'Belum ada riwayat anime',
-        text: 'Episode yang kamu tonton akan muncul di sini, lengkap dengan posisi terakhirnya.',
-      }}
+      empty={
+        narrowed
+          ? NO_MATCH
+          : {
+              icon: History,
+              title: 'Belum ada riwayat anime',
+              text: 'Episode yang kamu tonton akan muncul di sini, lengkap dengan posisi terakhirnya.',
+            }
+      }
       renderRow={(entry) => {
         const saved = progress[entry.episodeId];
         return (
@@ -214,16 +277,20 @@ function AnimeHistory({
   );
 }
 
-function MangaHistory({ entries }: { entries: readonly ReadingEntry[] }) {
+function MangaHistory({ entries, narrowed }: { entries: readonly ReadingEntry[]; narrowed: boolean }) {
   return (
     <HistoryList
       entries={entries}
       keyOf={(entry) => entry.mangaId}
-      empty={{
-        icon: BookOpen,
-        title: 'Belum ada riwayat komik',
-        text: 'Chapter yang kamu baca akan muncul di sini, lengkap dengan halaman terakhirnya.',
-      }}
+      empty={
+        narrowed
+          ? NO_MATCH
+          : {
+              icon: BookOpen,
+              title: 'Belum ada riwayat komik',
+              text: 'Chapter yang kamu baca akan muncul di sini, lengkap dengan halaman terakhirnya.',
+            }
+      }
       renderRow={(entry) => (
         <HistoryRow
           title={entry.title}

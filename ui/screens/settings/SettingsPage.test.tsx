@@ -145,11 +145,11 @@ describe('SettingsPage backup', () => {
 
 describe('SettingsPage panels', () => {
   it.each([
-    ['without', null, ['Kualitas video', 'Backup data', 'Pembaruan', 'Status sumber']],
+    ['without', null, ['Kualitas video', 'Pemutaran', 'Backup data', 'Pembaruan', 'Status sumber']],
     [
       'with',
       'https://saweria.test/sinelaya',
-      ['Kualitas video', 'Backup data', 'Pembaruan', 'Dukung Sinelaya', 'Status sumber'],
+      ['Kualitas video', 'Pemutaran', 'Backup data', 'Pembaruan', 'Dukung Sinelaya', 'Status sumber'],
     ],
   ])('%s a donation address', (_, address, panels) => {
     if (address) localStorage.setItem('nontaru:donate-url', address);
@@ -162,6 +162,21 @@ describe('SettingsPage panels', () => {
       fireEvent.click(screen.getByRole('button', { name: 'Traktir di Saweria' }));
       expect(host.openUrl).toHaveBeenCalledWith(address);
     }
+  });
+});
+
+describe('SettingsPage next episode on its own', () => {
+  it('is on at first, and turning it off keeps the choice under its own key, outside the library', () => {
+    showPage({});
+    const toggle = screen.getByRole('checkbox', { name: 'Putar otomatis episode berikutnya' }) as HTMLInputElement;
+    expect(toggle.checked).toBe(true);
+    const before = JSON.stringify(getLibrary());
+    fireEvent.click(toggle);
+    expect(toggle.checked).toBe(false);
+    expect(localStorage.getItem('nontaru:autoplay-next')).toBe('off');
+    expect(JSON.stringify(getLibrary())).toBe(before);
+    fireEvent.click(toggle);
+    expect(localStorage.getItem('nontaru:autoplay-next')).toBe('on');
   });
 });
 

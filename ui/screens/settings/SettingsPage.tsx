@@ -1,6 +1,7 @@
 import { useLibrary } from '../../library';
 import { libraryCounts } from '../../library/backup';
 import { donateUrl } from '../../source';
+import { AutoplayPanel } from './AutoplayPanel';
 import { BackupPanel } from './BackupPanel';
 import { DonatePanel } from './DonatePanel';
 import { QualityPanel } from './QualityPanel';
@@ -16,6 +17,7 @@ export function SettingsPage() {
       <h1 className="page-title">Pengaturan</h1>
       <div className="settings-grid">
         <QualityPanel preferredQuality={library.preferredQuality} />
+        <AutoplayPanel />
         <BackupPanel counts={libraryCounts(library)} />
         <UpdatePanel />
         {donation !== null && <DonatePanel url={donation} />}

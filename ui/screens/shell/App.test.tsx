@@ -88,8 +88,8 @@ describe('layouts', () => {
   });
 
   it('fills the banner place and the favourites badge from the slots', async () => {
-    await start('/', { banner: <p>Pembaruan</p>, favoritesBadge: <span data-testid="badge">3</span> });
-    expect(screen.getByText('Pembaruan').parentElement?.className).toBe('banner-place');
+    await start('/', { banner: <p>Pembaruan aplikasi</p>, favoritesBadge: <span data-testid="badge">3</span> });
+    expect(screen.getByText('Pembaruan aplikasi').parentElement?.className).toBe('banner-place');
     expect(screen.getByTestId('badge').closest('a')?.getAttribute('href')).toBe('/favorites');
   });
 });

@@ -1,12 +1,11 @@
 import { Link, useLocation } from 'react-router-dom';
 import { BackButton } from './BackButton';
 import { titleListPath } from './goingBack';
-import { SETTINGS_ITEM, isCurrentItem } from './navigation';
+import { SETTINGS_ITEM, UPDATES_ITEM, isCurrentItem, type NavItem } from './navigation';
 import { PRODUCT_NAME, ProductMark } from './ProductMark';
 
 export function TopBar() {
   const { pathname } = useLocation();
-  const onSettings = isCurrentItem(SETTINGS_ITEM, pathname);
   const listPath = titleListPath(pathname);
   return (
     <header className="top-bar">
@@ -17,14 +16,19 @@ export function TopBar() {
           <span className="top-brand-name">{PRODUCT_NAME}</span>
         </Link>
       </div>
-      <Link
-        to={SETTINGS_ITEM.to}
-        className="top-settings"
-        aria-label={SETTINGS_ITEM.label}
-        aria-current={onSettings ? 'page' : undefined}
-      >
-        <SETTINGS_ITEM.icon size={20} aria-hidden="true" />
-      </Link>
+      <div className="top-end">
+        {[UPDATES_ITEM, SETTINGS_ITEM].map((item) => (
+          <TopLink key={item.to} item={item} current={isCurrentItem(item, pathname)} />
+        ))}
+      </div>
     </header>
+  );
+}
+
+function TopLink({ item, current }: { item: NavItem; current: boolean }) {
+  return (
+    <Link to={item.to} className="top-settings" aria-label={item.label} aria-current={current ? 'page' : undefined}>
+      <item.icon size={20} aria-hidden="true" />
+    </Link>
   );
 }

@@ -18,6 +18,7 @@ describe('current navigation item', () => {
     ['/read/one-piece-chapter-1', ['Komik']],
     ['/schedule', ['Jadwal rilis']],
     ['/favorites', ['Favorit']],
+    ['/updates', ['Pembaruan']],
     ['/settings', ['Pengaturan']],
     // Prefixes count only at a segment boundary.
     ['/animes', []],

@@ -1,5 +1,5 @@
 import type { LucideIcon } from 'lucide-react';
-import { BookOpen, CalendarDays, Heart, History, Settings, Tv } from 'lucide-react';
+import { BellDot, BookOpen, CalendarDays, Heart, History, Settings, Tv } from 'lucide-react';
 import { PAGE_ROUTES, paramOf, prefixOf, type NavKey } from '../routes';
 
 export interface NavItem {
@@ -27,9 +27,11 @@ const MANGA = navItem('manga', 'Komik', BookOpen);
 const SCHEDULE = navItem('schedule', 'Jadwal rilis', CalendarDays);
 const HISTORY = navItem('history', 'Riwayat', History);
 const FAVORITES = navItem('favorites', 'Favorit', Heart);
+/** In the side navigation; narrow windows reach it from the top bar, beside the settings. */
+export const UPDATES_ITEM = navItem('updates', 'Pembaruan', BellDot);
 export const SETTINGS_ITEM = navItem('settings', 'Pengaturan', Settings);
 
-export const NAV_ITEMS: readonly NavItem[] = [HOME, MANGA, SCHEDULE, HISTORY, FAVORITES, SETTINGS_ITEM];
+export const NAV_ITEMS: readonly NavItem[] = [HOME, MANGA, SCHEDULE, HISTORY, FAVORITES, UPDATES_ITEM, SETTINGS_ITEM];
 
 const ITEM_OF: Record<NavKey, NavItem> = {
   anime: HOME,
@@ -37,6 +39,7 @@ const ITEM_OF: Record<NavKey, NavItem> = {
   schedule: SCHEDULE,
   history: HISTORY,
   favorites: FAVORITES,
+  updates: UPDATES_ITEM,
   settings: SETTINGS_ITEM,
 };
 
@@ -44,7 +47,7 @@ export function navItemOf(nav: NavKey): NavItem {
   return ITEM_OF[nav];
 }
 
-/** Settings is reached from the narrow top bar instead. */
+/** Updates and settings are reached from the narrow top bar instead. */
 export const BOTTOM_BAR_ITEMS: readonly NavItem[] = [HOME, MANGA, SCHEDULE, HISTORY, FAVORITES];
 const BOTTOM_BAR_PATHS = BOTTOM_BAR_ITEMS.map((item) => item.to);
 

@@ -9,7 +9,7 @@ import { chosenServer } from './watchRules';
  * episode parses, not once the page shows it, so the stream is a round trip nearer its first frame.
  */
 export function prefetchWatchPage(client: QueryClient, episodeId: string): void {
-  client.fetchQuery(asPageFetch(episodeQuery(episodeId))).then(
+  client.fetchQuery(asPageFetch(client, episodeQuery(episodeId))).then(
     (episode) => {
       const chosen = chosenServer(episode, null, getLibrary().preferredQuality);
       if (chosen) prefetchPageQuery(client, streamQuery(chosen));

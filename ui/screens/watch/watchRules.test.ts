@@ -1,6 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import type { AnimeDetail, EpisodePage, StreamServer } from '../../adapters/catalogue';
-import { chosenServer, fallbackEpisodeNumber, nextServer, qualitiesOf, recordedEpisodeTitle } from './watchRules';
+import {
+  chosenServer,
+  fallbackEpisodeNumber,
+  nextServer,
+  qualitiesOf,
+  recordedEpisodeTitle,
+  serverTarget,
+} from './watchRules';
 
 function server(name: string, quality: string): StreamServer {
   return { name, quality, token: `${name}-${quality}` };
@@ -84,5 +91,15 @@ describe('page values', () => {
     const detail = { episodes: [{ id: 'show-episode-12', title: 'Episode 12' }] } as AnimeDetail;
     expect(recordedEpisodeTitle(detail, episode())).toBe('Episode 12');
     expect(recordedEpisodeTitle({ ...detail, episodes: [] }, episode())).toBe('Show Episode 12 Subtitle Indonesia');
+  });
+});
+
+describe('serverTarget', () => {
+  it.each([
+    [server('filedon', '720p'), 'filedon 720p'],
+    [server('odstream 480p', '480p'), 'odstream 480p'],
+    [server('mega', ''), 'mega'],
+  ])('names %o as %s', (entry, label) => {
+    expect(serverTarget(entry)).toEqual({ kind: 'server', server: entry, key: entry.token, label });
   });
 });

@@ -45,3 +45,60 @@ export function nextServer(
   const untried = servers.filter((server) => server.token !== current.token && !tried.has(server.token));
   return chooseServer(untried, qualityRank(current));
 }
+
+/** A player the page can move to: one of the servers, or a player of the second source (null: the preferred one). */
+export type PlayerTarget =
+  | { kind: 'server'; server: StreamServer; key: string; label: string }
+  | { kind: 'fallback'; index: number | null; key: string; label: string };
+
+const FALLBACK_PREFIX = 'oploverz:';
+
+export const fallbackKey = (index: number | null): string => `${FALLBACK_PREFIX}${index ?? 'preferred'}`;
+
+/** A server by its name and quality; a name such as "odstream 480p" already says its quality. */
+const serverLabel = ({ name, quality }: StreamServer): string =>
+  name.includes(quality) ? name : `${name} ${quality}`.trim();
+
+export const serverTarget = (server: StreamServer): PlayerTarget => ({
+  kind: 'server',
+  server,
+  key: server.token,
+  label: serverLabel(server),
+});
+
+interface FailoverFacts {
+  episode: Pick<EpisodePage, 'servers'>;
+  preferredQuality: number | null;
+  chosen: StreamServer | null;
+  tried: ReadonlySet<string>;
+  fallbackOffered: boolean;
+  fallback: { status: string; data?: { streams: readonly { quality: string }[] } | null } | null;
+}
+
+/**
+ * The player after the dead one `failed`: the servers first (from a chosen server, as `nextServer`
+ * orders them; from the page's own player, by the preferred quality), then the second source's
+ * players in its order; null once every one was tried.
+ */
+export function nextPlayer(facts: FailoverFacts, failed: string): PlayerTarget | null {
+  const tried = new Set(facts.tried).add(failed);
+  const { servers } = facts.episode;
+  const server =
+    facts.chosen && facts.chosen.token === failed
+      ? nextServer(servers, facts.chosen, tried)
+      : chooseServer(
+          servers.filter((entry) => !tried.has(entry.token)),
+          facts.preferredQuality,
+        );
+  if (server) return serverTarget(server);
+  if (!facts.fallbackOffered) return null;
+  const { fallback } = facts;
+  if (fallback === null) {
+    const started = [...tried].some((key) => key.startsWith(FALLBACK_PREFIX));
+    return started ? null : { kind: 'fallback', index: null, key: fallbackKey(null), label: 'oploverz' };
+  }
+  const streams = fallback.status === 'done' ? (fallback.data?.streams ?? []) : [];
+  const index = streams.findIndex((_, at) => !tried.has(fallbackKey(at)));
+  const stream = streams[index];
+  return stream ? { kind: 'fallback', index, key: fallbackKey(index), label: `oploverz ${stream.quality}` } : null;
+}
