@@ -31,6 +31,8 @@ export default defineConfig({
       output: {
         assetFileNames: (asset) => {
           const name = asset.names[0] ?? '';
+          // The one stylesheet keeps the name of the entry it comes with.
+          if (name === 'style.css') return 'assets/index-[hash][extname]';
           const [, range, weight] = fontFile.exec(name) ?? [];
           return weight ? `assets/barlow-${weight}-${range}-[hash][extname]` : 'assets/[name]-[hash][extname]';
         },
