@@ -12,6 +12,8 @@ import { shelfStore } from './library/shelves';
 import { feedStore } from './library/feed';
 import { listViewStore } from './components/title-list/listViews';
 import { UpdateBanner } from './library/update';
+import { loadInTurn } from './screens/lazyPage';
+import { PAGE_ROUTES } from './screens/routes';
 import { App } from './screens/shell/App';
 import { createAppRouter } from './screens/shell/appRouter';
 import type { ShellSlots } from './screens/shell/Shell';
@@ -19,8 +21,12 @@ import { createQueryCache } from './screens/shell/queryCache';
 import { lockBrowserBehaviour } from './screens/shell/startSteps';
 import { holdSourceRequests, keepCatalogue, refreshSources } from './source';
 
-// Work that starts with the interface and is never waited for.
-const startupTasks: ((queryClient: QueryClient) => Promise<unknown>)[] = [refreshSources];
+// Work that starts with the interface and is never waited for; the later pages' code is fetched
+// here so that a click draws its page at once.
+const startupTasks: ((queryClient: QueryClient) => Promise<unknown>)[] = [
+  refreshSources,
+  () => loadInTurn(PAGE_ROUTES.map((route) => route.page)),
+];
 
 const slots: ShellSlots = {
   banner: (
@@ -56,13 +62,14 @@ const queryClient = createQueryCache();
 // is not written back, so none of that work delays it.
 let firstScreenFrom: (shown: Promise<void>) => void = () => undefined;
 const firstScreen = new Promise<void>((settle) => (firstScreenFrom = settle));
-const kept = await keepCatalogue(queryClient, { writesFrom: firstScreen });
-firstScreenFrom(kept ? afterFirstFrameShown() : Promise.resolve());
-holdSourceRequests(firstScreen);
-const router = await createAppRouter(queryClient, slots);
-
-const root = document.getElementById('root');
-if (root) {
+/** Draws the first screen once the router has its page ready. */
+async function drawFirstScreen(): Promise<void> {
+  const kept = await keepCatalogue(queryClient, { writesFrom: firstScreen });
+  firstScreenFrom(kept ? afterFirstFrameShown() : Promise.resolve());
+  holdSourceRequests(firstScreen);
+  const router = await createAppRouter(queryClient, slots);
+  const root = document.getElementById('root');
+  if (!root) return;
   const reactRoot = createRoot(root);
   const draw = () =>
     reactRoot.render(
@@ -75,6 +82,10 @@ if (root) {
   if (kept) flushSync(draw);
   else draw();
 }
+
+// Not awaited at the top: a module that waits there keeps the bundler from merging the small chunks
+// the later pages share, and a page fetched before the first draw could not run until it finished.
+void drawFirstScreen();
 void firstScreen.then(() => {
   for (const task of startupTasks) void task(queryClient);
 });

@@ -5,7 +5,8 @@ import { animeDetailQuery, relatedTitlesQuery, type AnimeDetail } from '../../ad
 import { setSeenEpisodeCount, useLibrary } from '../../library';
 import { AnimeCard } from '../../components/AnimeCard';
 import { QueryView } from '../../components/QueryView';
-import { Synopsis, TitleHeroPlaceholder } from '../../components/TitleHero';
+import { Synopsis } from '../../components/TitleHero';
+import { AnimeDetailPlaceholder } from './AnimeDetailPlaceholder';
 import { AnimeEpisodes } from './AnimeEpisodes';
 import { AnimeHero } from './AnimeHero';
 import './anime.css';
@@ -22,7 +23,7 @@ export function AnimeDetailPage() {
   }, [detailId, episodeCount, detail.dataUpdatedAt]);
 
   return (
-    <QueryView query={detail} placeholder={<TitleHeroPlaceholder factLines={2} />}>
+    <QueryView query={detail} placeholder={<AnimeDetailPlaceholder />}>
       {(data) => <AnimeDetailView detail={data} />}
     </QueryView>
   );
