@@ -24,15 +24,11 @@ export default defineConfig({
     emptyOutDir: true,
     assetsInlineLimit: 0,
     modulePreload: false,
-    // One stylesheet with the first load: a page fetched later finds its styles, and its placeholder's, there.
-    cssCodeSplit: false,
     target: 'safari16',
     rolldownOptions: {
       output: {
         assetFileNames: (asset) => {
           const name = asset.names[0] ?? '';
-          // The one stylesheet keeps the name of the entry it comes with.
-          if (name === 'style.css') return 'assets/index-[hash][extname]';
           const [, range, weight] = fontFile.exec(name) ?? [];
           return weight ? `assets/barlow-${weight}-${range}-[hash][extname]` : 'assets/[name]-[hash][extname]';
         },

@@ -12,8 +12,6 @@ import { shelfStore } from './library/shelves';
 import { feedStore } from './library/feed';
 import { listViewStore } from './components/title-list/listViews';
 import { UpdateBanner } from './library/update';
-import { loadInTurn } from './screens/lazyPage';
-import { PAGE_ROUTES } from './screens/routes';
 import { App } from './screens/shell/App';
 import { createAppRouter } from './screens/shell/appRouter';
 import type { ShellSlots } from './screens/shell/Shell';
@@ -21,12 +19,8 @@ import { createQueryCache } from './screens/shell/queryCache';
 import { lockBrowserBehaviour } from './screens/shell/startSteps';
 import { holdSourceRequests, keepCatalogue, refreshSources } from './source';
 
-// Work that starts with the interface and is never waited for; the later pages' code is fetched
-// here so that a click draws its page at once.
-const startupTasks: ((queryClient: QueryClient) => Promise<unknown>)[] = [
-  refreshSources,
-  () => loadInTurn(PAGE_ROUTES.map((route) => route.page)),
-];
+// Work that starts with the interface and is never waited for.
+const startupTasks: ((queryClient: QueryClient) => Promise<unknown>)[] = [refreshSources];
 
 const slots: ShellSlots = {
   banner: (
@@ -62,14 +56,13 @@ const queryClient = createQueryCache();
 // is not written back, so none of that work delays it.
 let firstScreenFrom: (shown: Promise<void>) => void = () => undefined;
 const firstScreen = new Promise<void>((settle) => (firstScreenFrom = settle));
-/** Draws the first screen once the router has its page ready. */
-async function drawFirstScreen(): Promise<void> {
-  const kept = await keepCatalogue(queryClient, { writesFrom: firstScreen });
-  firstScreenFrom(kept ? afterFirstFrameShown() : Promise.resolve());
-  holdSourceRequests(firstScreen);
-  const router = await createAppRouter(queryClient, slots);
-  const root = document.getElementById('root');
-  if (!root) return;
+const kept = await keepCatalogue(queryClient, { writesFrom: firstScreen });
+firstScreenFrom(kept ? afterFirstFrameShown() : Promise.resolve());
+holdSourceRequests(firstScreen);
+const router = await createAppRouter(queryClient, slots);
+
+const root = document.getElementById('root');
+if (root) {
   const reactRoot = createRoot(root);
   const draw = () =>
     reactRoot.render(
@@ -82,10 +75,6 @@ async function drawFirstScreen(): Promise<void> {
   if (kept) flushSync(draw);
   else draw();
 }
-
-// Not awaited at the top: a module that waits there keeps the bundler from merging the small chunks
-// the later pages share, and a page fetched before the first draw could not run until it finished.
-void drawFirstScreen();
 void firstScreen.then(() => {
   for (const task of startupTasks) void task(queryClient);
 });

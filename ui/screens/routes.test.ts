@@ -1,7 +1,6 @@
 import { matchRoutes } from 'react-router-dom';
 import { describe, expect, it } from 'vitest';
 import * as paths from '../adapters/common/paths';
-import { loaderOf } from './lazyPage';
 import { PAGE_ROUTES, paramOf, prefixOf, type PageRoute } from './routes';
 
 /** The table's route an address reaches, and the value of its parameter, as the router decodes it. */
@@ -65,11 +64,4 @@ describe('the link builders and the route table', () => {
       expect(reached(address)).toEqual({ path: route.path, value });
     },
   );
-
-  it('gives every page its own component, each later page once its code is fetched', async () => {
-    const pages = await Promise.all(PAGE_ROUTES.map((route) => loaderOf(route.page)?.() ?? route.page));
-    for (const page of pages) expect(page).toBeTypeOf('function');
-    expect(new Set(pages).size).toBe(PAGE_ROUTES.length);
-    expect(PAGE_ROUTES.filter((route) => loaderOf(route.page) === null).map((route) => route.path)).toEqual(['']);
-  });
 });

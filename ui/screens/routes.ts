@@ -14,13 +14,19 @@ import {
 } from '../adapters/common';
 import { animeDetailQuery, mangaChapterQuery, mangaDetailQuery, movieDetailQuery } from '../adapters/catalogue';
 import { prefetchOf } from '../components/pageQuery';
-import { TitleHeroPlaceholder } from '../components/TitleHero';
-import { AnimeDetailPlaceholder } from './anime/AnimeDetailPlaceholder';
+import { AnimeDetailPage } from './anime/AnimeDetailPage';
+import { FavoritesPage } from './favorites/FavoritesPage';
+import { GenrePage } from './genre/GenrePage';
+import { HistoryPage } from './history/HistoryPage';
 import { HomePage } from './home/HomePage';
-import { lazyPage, type LazyPage } from './lazyPage';
-import { MoviePlaceholder } from './movie/MoviePlaceholder';
-import { ReaderPlaceholder } from './reader/ReaderPlaceholder';
-import { WatchPlaceholder } from './watch/WatchPlaceholder';
+import { MangaBrowsePage } from './manga/MangaBrowsePage';
+import { MangaDetailPage } from './manga/MangaDetailPage';
+import { MoviePage } from './movie/MoviePage';
+import { ReaderPage } from './reader/ReaderPage';
+import { SchedulePage } from './schedule/SchedulePage';
+import { SettingsPage } from './settings/SettingsPage';
+import { UpdatesPage } from './updates/UpdatesPage';
+import { WatchPage } from './watch/WatchPage';
 import { prefetchWatchPage } from './watch/watchData';
 
 /** The navigation items; a page belongs to exactly one. */
@@ -29,10 +35,7 @@ export type NavKey = 'anime' | 'manga' | 'schedule' | 'history' | 'favorites' | 
 export interface PageRoute {
   /** The router's pattern below the shell: "" is the index; at most one parameter, ":name". */
   readonly path: string;
-  /** The home page comes with the first load; every other page's code is fetched on first use. */
-  readonly page: ComponentType | LazyPage;
-  /** Drawn while the page's code is on its way: the page's own placeholder for the data it opens on. */
-  readonly placeholder?: ComponentType;
+  readonly page: ComponentType;
   readonly nav: NavKey;
   /** Builds the page's address from its parameter's value; a page without one is at its path. */
   readonly link?: (value: string) => string;
@@ -47,69 +50,37 @@ export const PAGE_ROUTES: readonly PageRoute[] = [
   { path: '', page: HomePage, nav: 'anime' },
   {
     path: 'anime/:animeId',
-    page: lazyPage(() => import('./anime/AnimeDetailPage'), 'AnimeDetailPage'),
-    placeholder: AnimeDetailPlaceholder,
+    page: AnimeDetailPage,
     nav: 'anime',
     link: pagePath,
     prefetch: prefetchOf(animeDetailQuery),
     titlePage: true,
   },
-  {
-    path: 'watch/:episodeId',
-    page: lazyPage(() => import('./watch/WatchPage'), 'WatchPage'),
-    placeholder: WatchPlaceholder,
-    nav: 'anime',
-    link: watchPath,
-    prefetch: prefetchWatchPage,
-  },
+  { path: 'watch/:episodeId', page: WatchPage, nav: 'anime', link: watchPath, prefetch: prefetchWatchPage },
   {
     path: 'movie/:slug',
-    page: lazyPage(() => import('./movie/MoviePage'), 'MoviePage'),
-    placeholder: MoviePlaceholder,
+    page: MoviePage,
     nav: 'anime',
     link: moviePath,
     prefetch: prefetchOf(movieDetailQuery),
     titlePage: true,
   },
-  {
-    path: 'genres/:genreId',
-    page: lazyPage(() => import('./genre/GenrePage'), 'GenrePage'),
-    nav: 'anime',
-    link: genrePath,
-  },
-  { path: 'manga', page: lazyPage(() => import('./manga/MangaBrowsePage'), 'MangaBrowsePage'), nav: 'manga' },
+  { path: 'genres/:genreId', page: GenrePage, nav: 'anime', link: genrePath },
+  { path: 'manga', page: MangaBrowsePage, nav: 'manga' },
   {
     path: 'manga/:mangaId',
-    page: lazyPage(() => import('./manga/MangaDetailPage'), 'MangaDetailPage'),
-    placeholder: TitleHeroPlaceholder,
+    page: MangaDetailPage,
     nav: 'manga',
     link: mangaPath,
     prefetch: prefetchOf(mangaDetailQuery),
     titlePage: true,
   },
-  {
-    path: 'read/:chapterId',
-    page: lazyPage(() => import('./reader/ReaderPage'), 'ReaderPage'),
-    placeholder: ReaderPlaceholder,
-    nav: 'manga',
-    link: readPath,
-    prefetch: prefetchOf(mangaChapterQuery),
-  },
-  { path: 'schedule', page: lazyPage(() => import('./schedule/SchedulePage'), 'SchedulePage'), nav: 'schedule' },
-  {
-    path: 'history',
-    page: lazyPage(() => import('./history/HistoryPage'), 'HistoryPage'),
-    nav: 'history',
-    link: () => historyPath(),
-  },
-  {
-    path: 'favorites',
-    page: lazyPage(() => import('./favorites/FavoritesPage'), 'FavoritesPage'),
-    nav: 'favorites',
-    link: () => favoritesPath(),
-  },
-  { path: 'updates', page: lazyPage(() => import('./updates/UpdatesPage'), 'UpdatesPage'), nav: 'updates' },
-  { path: 'settings', page: lazyPage(() => import('./settings/SettingsPage'), 'SettingsPage'), nav: 'settings' },
+  { path: 'read/:chapterId', page: ReaderPage, nav: 'manga', link: readPath, prefetch: prefetchOf(mangaChapterQuery) },
+  { path: 'schedule', page: SchedulePage, nav: 'schedule' },
+  { path: 'history', page: HistoryPage, nav: 'history', link: () => historyPath() },
+  { path: 'favorites', page: FavoritesPage, nav: 'favorites', link: () => favoritesPath() },
+  { path: 'updates', page: UpdatesPage, nav: 'updates' },
+  { path: 'settings', page: SettingsPage, nav: 'settings' },
 ];
 
 /** Old search addresses: they draw no page of their own and pass their query on to "/". */

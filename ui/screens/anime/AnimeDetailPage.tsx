@@ -5,8 +5,7 @@ import { animeDetailQuery, relatedTitlesQuery, type AnimeDetail } from '../../ad
 import { setSeenEpisodeCount, useLibrary } from '../../library';
 import { AnimeCard } from '../../components/AnimeCard';
 import { QueryView } from '../../components/QueryView';
-import { Synopsis } from '../../components/TitleHero';
-import { AnimeDetailPlaceholder } from './AnimeDetailPlaceholder';
+import { Synopsis, TitleHeroPlaceholder } from '../../components/TitleHero';
 import { AnimeEpisodes } from './AnimeEpisodes';
 import { AnimeHero } from './AnimeHero';
 import './anime.css';
@@ -23,7 +22,7 @@ export function AnimeDetailPage() {
   }, [detailId, episodeCount, detail.dataUpdatedAt]);
 
   return (
-    <QueryView query={detail} placeholder={<AnimeDetailPlaceholder />}>
+    <QueryView query={detail} placeholder={<TitleHeroPlaceholder factLines={2} />}>
       {(data) => <AnimeDetailView detail={data} />}
     </QueryView>
   );

@@ -9,7 +9,6 @@ import { GenreChips } from '../../components/GenreChips';
 import { HeroBackdrop } from '../../components/HeroBackdrop';
 import { FavoriteButton } from '../../components/FavoriteButton';
 import { QueryView } from '../../components/QueryView';
-import { MoviePlaceholder } from './MoviePlaceholder';
 import { MoviePlayer } from './MoviePlayer';
 import { movieFacts, shownGenres, studioLine } from './movieRules';
 import { useMoviePlayer } from './useMoviePlayer';
@@ -19,7 +18,7 @@ export function MoviePage() {
   const { slug = '' } = useParams();
   const movie = useQuery(movieDetailQuery(slug));
   return (
-    <QueryView query={movie} placeholder={<MoviePlaceholder />}>
+    <QueryView query={movie} placeholder={<div className="skeleton movie-placeholder" aria-hidden="true" />}>
       {(data) => <MovieView slug={slug} movie={data} />}
     </QueryView>
   );

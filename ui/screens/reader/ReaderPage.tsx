@@ -10,7 +10,6 @@ import { QueryView } from '../../components/QueryView';
 import { mangaPath, readPath } from '../../adapters/common';
 import { ChapterNav } from './ChapterNav';
 import { PagedPages } from './PagedPages';
-import { ChapterPlaceholder } from './ReaderPlaceholder';
 import { StripPages } from './StripPages';
 import { chapterNeighbours } from './readerRules';
 import { readingModeOf } from './readingMode';
@@ -36,6 +35,15 @@ export function ReaderPage() {
           )
         }
       </QueryView>
+    </div>
+  );
+}
+
+function ChapterPlaceholder() {
+  return (
+    <div aria-hidden="true">
+      <div className="skeleton reader__title-bar" />
+      <div className="skeleton reader__strip-block" />
     </div>
   );
 }

@@ -20,17 +20,6 @@ const here = () => `${window.location.pathname}${window.location.search}`;
 const container = () => document.querySelector('.page-container');
 
 describe('route table', () => {
-  // First in the file, while no test has fetched these pages' code yet.
-  it.each([
-    ['/schedule', 'Jadwal rilis'],
-    ['/favorites', 'Favorit'],
-    ['/history', 'Riwayat'],
-    ['/settings', 'Pengaturan'],
-  ])('a start at %s draws its page in the first pass, its code fetched before', async (address, title) => {
-    await start(address);
-    expect(screen.getByRole('heading', { level: 1, name: title })).toBeTruthy();
-  });
-
   it.each([
     ['/search?q=naruto', '/?q=naruto'],
     ['/discover', '/'],

@@ -1,5 +1,4 @@
 import type { QueryClient } from '@tanstack/react-query';
-import { Suspense } from 'react';
 import {
   createBrowserRouter,
   isRouteErrorResponse,
@@ -10,7 +9,6 @@ import {
   type RouteObject,
   type ShouldRevalidateFunction,
 } from 'react-router-dom';
-import { loaderOf } from '../lazyPage';
 import { HOME_REDIRECTS, PAGE_ROUTES, paramOf, type PageRoute } from '../routes';
 import { Shell, type ShellSlots } from './Shell';
 
@@ -30,30 +28,19 @@ export function RouteFailure() {
 // string of its own (a list's page, a tab) is the page's business.
 const oncePerPath: ShouldRevalidateFunction = ({ currentUrl, nextUrl }) => currentUrl.pathname !== nextUrl.pathname;
 
-/** What the router keeps of a page's route: its code's loader, fetched before the app's first draw. */
-interface PageHandle {
-  readonly loadCode: (() => Promise<unknown>) | null;
-}
-
 function pageRoute(route: PageRoute, client: QueryClient): RouteObject {
-  const { page: Page, placeholder: Placeholder, prefetch } = route;
-  const loadCode = loaderOf(Page);
+  const Page = route.page;
+  const element = <Page />;
+  const { prefetch } = route;
   const param = paramOf(route);
   const place = route.path === '' ? { index: true as const } : { path: route.path };
-  const handle: PageHandle = { loadCode };
-  if (!loadCode) return { ...place, handle, element: <Page /> };
+  if (!prefetch) return { ...place, element };
   return {
     ...place,
-    handle,
-    element: (
-      <Suspense fallback={Placeholder ? <Placeholder /> : null}>
-        <Page />
-      </Suspense>
-    ),
-    // Returns at once: the page's code and its data are fetched side by side while it draws its placeholders.
+    element,
+    // Returns at once: the page draws its placeholders while the data it started is on its way.
     loader: ({ params }) => {
-      void loadCode().catch(() => undefined);
-      prefetch?.(client, param === null ? '' : (params[param] ?? ''));
+      prefetch(client, param === null ? '' : (params[param] ?? ''));
       return null;
     },
     shouldRevalidate: oncePerPath,
@@ -85,14 +72,7 @@ function initialized(router: DataRouter): Promise<DataRouter> {
   });
 }
 
-/** The code of the page the router shows; a failed fetch shows when the page draws. */
-async function firstPageCode(router: DataRouter): Promise<DataRouter> {
-  const loads = router.state.matches.map((match) => (match.route.handle as PageHandle | undefined)?.loadCode?.());
-  await Promise.all(loads.map((load) => load?.catch(() => undefined)));
-  return router;
-}
-
 /** The router of the document's address, ready to draw its first page in one go. */
-export async function createAppRouter(client: QueryClient, slots: ShellSlots = {}): Promise<DataRouter> {
-  return firstPageCode(await initialized(createBrowserRouter(appRoutes(client, slots))));
+export function createAppRouter(client: QueryClient, slots: ShellSlots = {}): Promise<DataRouter> {
+  return initialized(createBrowserRouter(appRoutes(client, slots)));
 }

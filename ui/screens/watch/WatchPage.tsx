@@ -9,7 +9,6 @@ import { EpisodePanel } from './EpisodePanel';
 import { ServerPanel } from './ServerPanel';
 import { useWatchPlayer } from './useWatchPlayer';
 import { WatchHeading } from './WatchHeading';
-import { WatchPlaceholder } from './WatchPlaceholder';
 import { WatchPlayerBox } from './WatchPlayerBox';
 import { recordedEpisodeTitle } from './watchRules';
 import './watch.css';
@@ -23,6 +22,15 @@ export function WatchPage() {
     <QueryView query={episode} placeholder={<WatchPlaceholder />}>
       {(data) => <WatchView episode={data} />}
     </QueryView>
+  );
+}
+
+function WatchPlaceholder() {
+  return (
+    <div className="watch-layout" aria-hidden="true">
+      <div className="skeleton watch-placeholder__player" />
+      <div className="skeleton watch-placeholder__side" />
+    </div>
   );
 }
 
